@@ -1,0 +1,125 @@
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "timeline/curve.h"
+#include "timeline/picture.h"
+#include "timeline/rig.h"
+
+namespace fern::timeline {
+
+struct HitShape {
+    enum class Kind { Box, Oval };
+    Kind kind = Kind::Box;
+    Rect box;
+};
+
+/// A text hangs from its origin: that is the top of its first line, at the left end or in the middle.
+struct TextStyle {
+    enum class Align { Left, Centre };
+    double size = 40;
+    /// 0xRRGGBB
+    std::uint32_t colour = 0x2e2a3a;
+    bool bold = false;
+    Align align = Align::Left;
+    /// Lines break at this width; at 0 only at line ends.
+    double width = 0;
+};
+
+/// Where a layer stands and how it is tinted. A curve without keys means 0 for X, Y and Turn, and 1 for the others.
+enum class Place { X, Y, Turn, ScaleX, ScaleY, Alpha, Red, Green, Blue };
+constexpr int kPlaces = 9;
+
+/// One child of a clip, over one span of the clip's frames. All its curves count the clip's frames.
+struct Layer {
+    /// An Empty layer is a clip of one frame that draws nothing: a place for a hit shape.
+    enum class Kind { Empty, Picture, Figure, Clip, Text };
+
+    /// The instance name, or "".
+    std::string name;
+    Kind kind = Kind::Empty;
+    /// Among the library's pictures, rigs or symbols.
+    int source = -1;
+    int first = 1;
+    int last = 1;
+
+    std::array<Curve, kPlaces> place;
+    /// The child's own point that stands on (X, Y).
+    Point pivot;
+    /// In the child's own units.
+    std::vector<HitShape> hit;
+
+    /// A figure layer of the same clip (or -1) that carries this one: X and Y then count in the units of that
+    /// figure's drawing, and the child moves with the bone.
+    int carrier = -1;
+    int carrierBone = 0;
+
+    /// Clip: plays through once and is then seen no more, also if its parent rests meanwhile.
+    bool once = false;
+    /// Clip: where this has keys, the child does not play but shows the frame that the curve says (rounded).
+    Curve shownFrame;
+
+    /// Figure: its pose, and how strongly each of the rig's loops (the `channel`) is added to it.
+    std::vector<ChannelCurve> pose;
+    std::vector<ChannelCurve> loops;
+    /// Figure: the age at which it starts, so that no two breathe in step.
+    int headStart = 0;
+
+    std::string text;
+    TextStyle style;
+};
+
+struct Cue {
+    int frame = 1;
+    std::string sound;
+};
+
+struct Scene {
+    std::string name;
+    int first = 1;
+    int frames = 1;
+};
+
+/// What a clip is made from.
+struct Symbol {
+    std::string name;
+    int frames = 1;
+    /// A plain button has no playhead: it shows frame 1, and its last frame while it is held down.
+    bool plainButton = false;
+    /// Back to front.
+    std::vector<Layer> layers;
+    std::vector<HitShape> hit;
+    /// In the order of their frames.
+    std::vector<Cue> cues;
+    /// Loops while the clip plays; "" for none.
+    std::string tune;
+    /// Only the root has them.
+    std::vector<Scene> scenes;
+};
+
+struct Sound {
+    std::string name;
+    /// Within the content folder.
+    std::string file;
+    bool tune = false;
+};
+
+/// The whole content of a book. It never changes once it is read.
+struct Library {
+    std::vector<Picture> pictures;
+    std::vector<Rig> rigs;
+    std::vector<Symbol> symbols;
+    std::vector<Sound> sounds;
+
+    const Symbol* symbol(std::string_view name) const {
+        const auto found = std::ranges::find(symbols, name, &Symbol::name);
+        return found == symbols.end() ? nullptr : &*found;
+    }
+};
+
+}  // namespace fern::timeline

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <functional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "timeline/speaker.h"
+
+namespace fern::timeline {
+
+using DebugSink = std::function<void(std::string_view line)>;
+
+class Mixer {
+public:
+    Mixer(const Library& library, Speaker& speaker, DebugSink debug);
+
+    /// Starts an effect of the library. A name that is not there writes a debug line.
+    void play(std::string_view sound, SoundSource source = SoundSource::Code);
+    /// Changes neither volume. A tune stays off until a clip that carries it starts afresh.
+    void stopAll();
+
+    /// Holds for every sound.
+    double volume() const { return volume_; }
+    void setVolume(double volume);
+    /// Holds, on top of that, for the sounds of the timelines, but not for those that code plays.
+    double rootVolume() const { return rootVolume_; }
+    void setRootVolume(double volume);
+
+    /// The tunes now looping, oldest first.
+    std::span<const Sound* const> tunes() const { return tunes_; }
+
+private:
+    friend class Soundtrack;
+
+    /// A tune that is looping just goes on.
+    void startTune(std::string_view name);
+    void stopTune(const Sound& tune);
+    const Sound* find(std::string_view name) const;
+
+    const Library& library_;
+    Speaker& speaker_;
+    DebugSink debug_;
+    double volume_ = 1;
+    double rootVolume_ = 1;
+    std::vector<const Sound*> tunes_;
+};
+
+}  // namespace fern::timeline

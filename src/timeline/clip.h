@@ -52,24 +52,35 @@ public:
     void listen(std::string_view childName, Event::Kind kind, Handler handler);
     void unlisten(std::string_view childName, Event::Kind kind, const Handler& handler);
 
+    Clip* asClip() override { return this; }
+
 private:
-    friend class Pointer;
     friend class Soundtrack;
     friend class Stage;
 
-    void bind(Stage& stage, const Symbol& symbol);
+    /// Leaves it showing that frame, yet to arrive there.
+    void bind(Stage& stage, const Symbol& symbol, int frame = 1);
+    const Scene* sceneNamed(std::string_view name) const;
+    void complain(const std::string& what) const;
+
     void jump(int frame, std::string_view sceneName, bool play);
-    void setPlaying(bool playing);
+    /// The frame counts over all scenes.
+    void go(int frame, bool play);
     void advance();
-    /// Moves the playhead and places the children, but runs nothing.
+    /// Moves the playhead and places the children, but runs no script: so every script finds all its siblings.
     void show(int frame);
     /// Runs what `show` left to be run: the first scripts of new children, then its own script and sounds.
     void arrive();
-    void follow(int frame);
-    void placeLayers(int previousFrame);
-    void makeInstance(int index);
-    void placeInstance(DisplayObject& instance, const Layer& layer, bool isNew) const;
     Clip* childYetToArrive() const;
+
+    void placeLayers(int previousFrame);
+    std::shared_ptr<DisplayObject> makeInstance(const Layer& layer) const;
+    void addInstance(int index);
+    static void dropInstance(DisplayObject& instance);
+    void placeInstance(DisplayObject& instance, const Layer& layer) const;
+    void animateInstance(DisplayObject& instance, const Layer& layer) const;
+    void cueFramesSince(int frame);
+    void linkCarriers();
 
     const Symbol* symbol_ = nullptr;
     /// What stands on each layer of the symbol.

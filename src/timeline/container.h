@@ -45,7 +45,9 @@ private:
     friend class Stage;
 
     DisplayObject* named(std::string_view name) const;
-    void insert(std::shared_ptr<DisplayObject> child, std::size_t index, int depth);
+    /// Takes the child from wherever it is, without a word to its handlers.
+    static void detach(DisplayObject& child);
+    void insert(std::shared_ptr<DisplayObject> added, std::size_t index, int depth);
 
     std::vector<std::shared_ptr<DisplayObject>> children_;
 };

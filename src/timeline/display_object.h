@@ -10,6 +10,7 @@
 
 namespace fern::timeline {
 
+class Clip;
 class Container;
 class Figure;
 class Stage;
@@ -74,11 +75,13 @@ public:
     std::optional<Rect> hitBounds() const;
 
     virtual const Container* asContainer() const { return nullptr; }
+    virtual Clip* asClip() { return nullptr; }
 
 protected:
     explicit DisplayObject(std::string symbolName = {}) : symbolName_(std::move(symbolName)) {}
 
     bool hasStage() const { return stage_ != nullptr; }
+    static void widen(std::optional<Rect>& box, const std::optional<Rect>& toHold);
 
     /// For these three, `toTarget` takes the object's own units to the ones wanted.
     virtual std::optional<Rect> extent(const Matrix& toTarget) const = 0;
@@ -99,9 +102,12 @@ private:
 
     Placement placement() const;
     void place(const Placement& placement);
+    /// What code moves is no longer carried by a figure.
+    Placement takeInHand();
     bool shows() const;
-    void enterStage(Stage& stage);
-    void leaveStage();
+    /// For itself and all that it holds. The handlers only hear of it in `announce`, once the whole tree is in order.
+    void setStage(Stage& stage, bool onStage);
+    void announce();
     /// Ends an instance whose span is over, with everything in it.
     void retire();
     bool hears(Event::Kind kind) const override { return onStage_ || kind == Event::RemovedFromStage; }
@@ -112,7 +118,9 @@ private:
     Container* parent_ = nullptr;
     /// Its layer. Children are kept in the order of this, so that a timeline finds its own among those that code adds.
     int depth_ = 0;
+    bool fromLayer_ = false;
     bool onStage_ = false;
+    bool announced_ = false;
     bool visible_ = true;
 
     Matrix matrix_;

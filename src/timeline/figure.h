@@ -12,7 +12,7 @@ namespace fern::timeline {
 /// Its pose follows from its clip's frame and its own age alone, so it is only worked out when someone looks.
 class Figure final : public Container {
 public:
-    Figure(const Stage& stage, const Layer& layer);
+    Figure(const Stage& stage, const Layer& layer, int frame);
 
     const Rig& rig() const { return rig_; }
     /// The frame of the clip whose layer poses it.
@@ -23,9 +23,7 @@ public:
     std::span<const std::shared_ptr<DisplayObject>> children() const override;
 
 protected:
-    DisplayObject* pick(Point point) override {
-        return DisplayObject::pick(point);
-    }  // NOLINT(bugprone-parent-virtual-call)
+    void paint(DrawList& list, const Matrix& toTarget, Tint tint) const override;
 
 private:
     class Piece;
@@ -36,7 +34,7 @@ private:
     const Layer& layer_;
     const Rig& rig_;
     std::int64_t born_;
-    int frame_ = 1;
+    int frame_;
     std::vector<std::shared_ptr<Piece>> pieces_;
 
     mutable int posedFrame_ = 0;

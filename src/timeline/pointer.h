@@ -8,7 +8,6 @@
 
 namespace fern::timeline {
 
-class Clip;
 class Stage;
 
 /// The one pointer, in stage units. The newest finger takes it, so a thumb resting on the glass blocks nothing.
@@ -40,11 +39,14 @@ public:
     DisplayObject* dragged() const { return dragged_.get(); }
 
 private:
+    friend class Stage;
+
     void moveTo(Point to);
     void pullDragged();
     /// Returns what was pressed, if it is still there.
     DisplayObject* endPress();
     void deliver(const Event& event);
+    static void holdDown(DisplayObject* object, bool down);
 
     Stage& stage_;
     Point position_{kStageWidth / 2, kStageHeight / 2};

@@ -15,6 +15,7 @@ public:
 protected:
     /// Counts as gone from now on, although a running script may still be using its memory.
     void expire() { life_.reset(); }
+    bool expired() const { return life_ == nullptr; }
 
 private:
     template <class T>

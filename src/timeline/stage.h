@@ -74,7 +74,7 @@ public:
     const Library& library() const { return library_; }
     double random() const { return options_.random(); }
     void debug(std::string_view line) const { options_.debug(line); }
-    Point measureText(std::string_view text, const TextStyle& style) const;
+    const StageOptions& options() const { return options_; }
 
     const Perspective& perspective() const { return perspective_; }
     void setPerspective(const Perspective& perspective) { perspective_ = perspective; }
@@ -112,7 +112,7 @@ private:
     };
 
     const Symbol& symbolNamed(std::string_view name) const;
-    std::shared_ptr<Clip> instantiate(const Symbol& symbol);
+    std::shared_ptr<Clip> instantiate(const Symbol& symbol, int frame = 1);
     void gather(DisplayObject& object);
 
     const Library& library_;

@@ -45,7 +45,7 @@ private:
     Tween* find(const DisplayObject& object, Property property);
     void add(Tween tween);
     /// Those added after this wait for the next tick.
-    void beginTick();
+    void beginTick() { due_ = tweens_.size(); }
     void step();
 
     std::vector<Tween> tweens_;

@@ -74,8 +74,9 @@ Values valuesOf(const Paragraph& paragraph) {
 SourceLine withValues(SourceLine line, const Values& values) {
     std::string& text = line.text;
     for (auto at = text.find('$'); at != std::string::npos; at = text.find('$', at)) {
+        // A name is letters alone, so that a length can follow a note: $low4.
         auto end = at + 1;
-        while (end < text.size() && std::isalnum(static_cast<unsigned char>(text[end])) != 0) ++end;
+        while (end < text.size() && std::isalpha(static_cast<unsigned char>(text[end])) != 0) ++end;
         const auto value = values.find(text.substr(at + 1, end - at - 1));
         if (value == values.end()) throw Mistake(line.origin, text.substr(at, end - at) + " has no value");
         text.replace(at, end - at, value->second);

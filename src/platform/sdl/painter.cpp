@@ -1,0 +1,171 @@
+#include "platform/sdl/painter.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace fern::platform::sdl {
+namespace {
+
+using timeline::Matrix;
+using timeline::PictureDraw;
+using timeline::Point;
+using timeline::Rect;
+using timeline::TextDraw;
+using timeline::Tint;
+
+constexpr SDL_Color kPaper{0xfb, 0xf3, 0xdf, 0xff};
+constexpr std::array<SDL_FRect, 1> kWhole{{{0, 0, 1, 1}}};
+
+SDL_FPoint toSdl(Point p) {
+    return {static_cast<float>(p.x), static_cast<float>(p.y)};
+}
+
+SDL_Color toSdl(Tint tint) {
+    const auto byte = [](float share) { return static_cast<Uint8>(std::lround(std::clamp(share, 0.F, 1.F) * 255)); };
+    return {byte(tint.red), byte(tint.green), byte(tint.blue), byte(tint.alpha)};
+}
+
+Tint inkOf(std::uint32_t colour) {
+    const auto share = [colour](int shift) { return static_cast<float>((colour >> shift) & 0xffU) / 255; };
+    return {share(16), share(8), share(0), 1};
+}
+
+/// Along the longer axis, so that a squash or a turn-about asks for no other size.
+double scaleOf(const Matrix& m) {
+    return std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d));
+}
+
+bool bends(const PictureDraw& item) {
+    return item.skin && !item.skin->vertices.empty();
+}
+
+/// Around all that the item draws, on the stage.
+Rect reachOf(const PictureDraw& item) {
+    if (!bends(item)) return item.matrix.apply(item.picture->box);
+    Point least = item.skin->vertices.front().bentBy(item.bones);
+    Point most = least;
+    for (const auto& vertex : item.skin->vertices) {
+        const Point p = vertex.bentBy(item.bones);
+        least = {std::min(least.x, p.x), std::min(least.y, p.y)};
+        most = {std::max(most.x, p.x), std::max(most.y, p.y)};
+    }
+    return item.matrix.apply(Rect{least.x, least.y, most.x - least.x, most.y - least.y});
+}
+
+bool shows(const PictureDraw& item, const Rect& view) {
+    return !item.picture->files.empty() && toSdl(item.tint).a > 0 && reachOf(item).overlaps(view);
+}
+
+double scaleOf(const PictureDraw& item, const Matrix& toScreen) {
+    const Matrix matrix = toScreen * item.matrix;
+    return scaleOf(bends(item) ? matrix * item.bones[item.skin->vertices.front().bones[0]] : matrix);
+}
+
+}  // namespace
+
+Painter::Painter(SDL_Renderer& renderer, const std::filesystem::path& contentFolder, Sharpness sharpness)
+    : renderer_(renderer), pictures_(renderer, contentFolder, sharpness), lettering_(renderer, contentFolder) {}
+
+void Painter::paint(const timeline::DrawList& list, const Rect& view, const SDL_Rect& target) {
+    SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(&renderer_, kPaper.r, kPaper.g, kPaper.b, kPaper.a);
+    SDL_RenderFillRect(&renderer_, &target);
+    paintOver(list, view, target);
+}
+
+void Painter::paintOver(const timeline::DrawList& list, const Rect& view, const SDL_Rect& target) {
+    const Matrix toScreen = Matrix::placing({static_cast<double>(target.x), static_cast<double>(target.y)}, 0,
+                                            {target.w / view.width, target.h / view.height}, {view.left, view.top});
+
+    std::vector<const timeline::DrawList::value_type*> shown;
+    std::vector<PictureCache::Wish> wishes;
+    for (const auto& item : list) {
+        if (const auto* picture = std::get_if<PictureDraw>(&item)) {
+            if (!shows(*picture, view)) continue;
+            wishes.push_back({picture->picture, sizeFor(*picture->picture, scaleOf(*picture, toScreen))});
+        }
+        shown.push_back(&item);
+    }
+    pictures_.fetch(wishes);
+
+    SDL_RenderSetClipRect(&renderer_, &target);
+    auto wish = wishes.begin();
+    for (const auto* item : shown) {
+        if (const auto* text = std::get_if<TextDraw>(item)) {
+            draw(*text, toScreen);
+        } else if (const auto* sprite = (wish++)->sprite) {
+            draw(std::get<PictureDraw>(*item), *sprite, toScreen);
+        }
+    }
+    SDL_RenderSetClipRect(&renderer_, nullptr);
+    lettering_.endFrame();
+}
+
+void Painter::draw(const PictureDraw& item, const PictureCache::Sprite& sprite, const Matrix& toScreen) {
+    const Matrix matrix = toScreen * item.matrix;
+    const SDL_Color colour = toSdl(item.tint);
+    if (bends(item)) {
+        addSkin(item, matrix, colour);
+    } else if (matrix.b != 0 || matrix.c != 0) {
+        // Turned, the parts of the coverage would let single pixels through where their corners meet.
+        addQuads(kWhole, item.picture->box, matrix, colour);
+    } else {
+        addQuads(sprite.coverage.solid, item.picture->box, matrix, colour);
+        if (colour.a == SDL_ALPHA_OPAQUE) flush(*sprite.texture, SDL_BLENDMODE_NONE);
+        addQuads(sprite.coverage.translucent, item.picture->box, matrix, colour);
+    }
+    flush(*sprite.texture, SDL_BLENDMODE_BLEND);
+}
+
+void Painter::draw(const TextDraw& item, const Matrix& toScreen) {
+    const SDL_Color colour = toSdl(item.tint * inkOf(item.style.colour));
+    if (item.text.empty() || colour.a == 0 || item.style.size <= 0) return;
+
+    Matrix matrix = toScreen * item.matrix;
+    const Lettering::Block& block = lettering_.set(item.text, item.style, scaleOf(matrix));
+    matrix = matrix * Matrix{1 / block.scale, 0, 0, 1 / block.scale, 0, 0};
+    // Level text is laid pixel on pixel, which keeps it crisp.
+    constexpr double kSlack = 0.015;
+    if (matrix.b == 0 && matrix.c == 0 && std::abs(matrix.a - 1) < kSlack && std::abs(matrix.d - 1) < kSlack) {
+        matrix = Matrix::translation({std::round(matrix.tx), std::round(matrix.ty)});
+    }
+    for (const Lettering::Line& line : block.lines) {
+        addQuads(kWhole, line.box, matrix, colour);
+        flush(*line.texture, SDL_BLENDMODE_BLEND);
+    }
+}
+
+void Painter::addSkin(const PictureDraw& item, const Matrix& matrix, SDL_Color colour) {
+    const Rect& box = item.picture->box;
+    for (const auto& vertex : item.skin->vertices) {
+        const Point inBitmap{std::clamp((vertex.x - box.left) / box.width, 0.0, 1.0),
+                             std::clamp((vertex.y - box.top) / box.height, 0.0, 1.0)};
+        vertices_.push_back({toSdl(matrix.apply(vertex.bentBy(item.bones))), colour, toSdl(inBitmap)});
+    }
+    indices_.assign(item.skin->triangles.begin(), item.skin->triangles.end());
+}
+
+void Painter::addQuads(std::span<const SDL_FRect> parts, const Rect& box, const Matrix& matrix, SDL_Color colour) {
+    for (const SDL_FRect& part : parts) {
+        const int first = static_cast<int>(vertices_.size());
+        for (const int corner : {0, 1, 2, 2, 1, 3}) indices_.push_back(first + corner);
+        for (const float v : {part.y, std::min(part.y + part.h, 1.F)}) {
+            for (const float u : {part.x, std::min(part.x + part.w, 1.F)}) {
+                const Point inBox{box.left + u * box.width, box.top + v * box.height};
+                vertices_.push_back({toSdl(matrix.apply(inBox)), colour, {u, v}});
+            }
+        }
+    }
+}
+
+void Painter::flush(SDL_Texture& texture, SDL_BlendMode blending) {
+    if (!indices_.empty()) {
+        SDL_SetTextureBlendMode(&texture, blending);
+        SDL_RenderGeometry(&renderer_, &texture, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+                           static_cast<int>(indices_.size()));
+    }
+    vertices_.clear();
+    indices_.clear();
+}
+
+}  // namespace fern::platform::sdl

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <filesystem>
+#include <span>
+#include <vector>
+
+#include "platform/sdl/lettering.h"
+#include "platform/sdl/picture_cache.h"
+#include "timeline/draw_list.h"
+
+namespace fern::platform::sdl {
+
+/// Draws a frame's list with SDL's renderer: the one way to pixels, for the window as for picture files.
+class Painter {
+public:
+    Painter(SDL_Renderer& renderer, const std::filesystem::path& contentFolder, Sharpness sharpness);
+
+    /// Fills `target` (in pixels) with the part `view` of the stage, over blank paper.
+    void paint(const timeline::DrawList& list, const timeline::Rect& view, const SDL_Rect& target);
+    /// The same without the paper.
+    void paintOver(const timeline::DrawList& list, const timeline::Rect& view, const SDL_Rect& target);
+
+private:
+    void draw(const timeline::PictureDraw& item, const PictureCache::Sprite& sprite, const timeline::Matrix& toScreen);
+    void draw(const timeline::TextDraw& item, const timeline::Matrix& toScreen);
+    void addSkin(const timeline::PictureDraw& item, const timeline::Matrix& matrix, SDL_Color colour);
+    /// `parts` are in fractions of `box`.
+    void addQuads(std::span<const SDL_FRect> parts, const timeline::Rect& box, const timeline::Matrix& matrix,
+                  SDL_Color colour);
+    void flush(SDL_Texture& texture, SDL_BlendMode blending);
+
+    SDL_Renderer& renderer_;
+    PictureCache pictures_;
+    Lettering lettering_;
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
+};
+
+}  // namespace fern::platform::sdl

@@ -13,7 +13,7 @@ using timeline::Rect;
 using timeline::TextDraw;
 using timeline::Tint;
 
-constexpr SDL_Color kPaper{0xfb, 0xf3, 0xdf, 0xff};
+constexpr SDL_Color kPaper{0xff, 0xfa, 0xf0, 0xff};
 constexpr std::array<SDL_FRect, 1> kWhole{{{0, 0, 1, 1}}};
 
 SDL_FPoint toSdl(Point p) {

@@ -1,0 +1,89 @@
+#include "platform/sdl/host.h"
+
+#include <thread>
+
+#include "platform/frame_clock.h"
+#include "platform/no_advertising.h"
+#include "platform/sdl/accelerometer.h"
+#include "platform/sdl/input.h"
+#include "platform/sdl/loudspeaker.h"
+#include "platform/sdl/packaged_images.h"
+
+namespace fern::platform::sdl {
+namespace {
+
+class System final : public Application, public Links, public DebugOutput {
+public:
+    ~System() override { SDL_Quit(); }
+
+    void quit() override { running_ = false; }
+    bool running() const { return running_; }
+
+    /// SDL hands the address to the system's opener as one argument, without a shell.
+    void open(const std::string& address) override {
+        if (SDL_OpenURL(address.c_str()) != 0) write("Cannot open " + address + ": " + SDL_GetError());
+    }
+
+    void write(std::string_view line) override { SDL_Log("%.*s", static_cast<int>(line.size()), line.data()); }
+
+private:
+    bool running_ = true;
+};
+
+}  // namespace
+
+struct Host::Parts {
+    explicit Parts(const std::filesystem::path& folder) : window(folder), loudspeaker(folder), images(folder) {}
+
+    System system;
+    Window window;
+    Loudspeaker loudspeaker;
+    PackagedImages images;
+    Accelerometer accelerometer;
+    Sensor sensor;
+    NoAdvertising advertising;
+};
+
+Host::Host(const std::filesystem::path& contentFolder) : parts_(std::make_unique<Parts>(contentFolder)) {}
+
+Host::~Host() = default;
+
+Services Host::services() {
+    Parts& parts = *parts_;
+    return {.application = parts.system,
+            .screen = parts.window,
+            .sensor = parts.sensor,
+            .links = parts.system,
+            .advertising = parts.advertising,
+            .images = parts.images,
+            .debug = parts.system,
+            .settings = buildSettings()};
+}
+
+timeline::Speaker& Host::speaker() {
+    return parts_->loudspeaker;
+}
+
+void Host::run(timeline::Stage& stage) {
+    Parts& parts = *parts_;
+    Input input(parts.window, parts.system, stage.pointer());
+    input.setActive(true);
+
+    timeline::DrawList list;
+    FrameClock clock(std::chrono::steady_clock::now());
+    while (true) {
+        for (SDL_Event event; parts.system.running() && SDL_PollEvent(&event) != 0;) input.handle(event);
+        if (!parts.system.running()) return;
+        parts.sensor.listeners.tell(&Sensor::Listener::tilted, parts.accelerometer.read(parts.window.orientation()));
+
+        for (int due = clock.takeDue(std::chrono::steady_clock::now()); due > 0; --due) stage.tick();
+        if (parts.window.canBeSeen() && !input.inBackground()) {
+            stage.draw(list);
+            parts.window.show(list);
+        }
+        parts.loudspeaker.update();
+        std::this_thread::sleep_until(clock.nextDue());
+    }
+}
+
+}  // namespace fern::platform::sdl

@@ -1,0 +1,121 @@
+#include "platform/sdl/loudspeaker.h"
+
+#include <utility>
+
+namespace fern::platform::sdl {
+namespace {
+
+using timeline::Sound;
+using timeline::SoundSource;
+
+/// The rate at which the sounds are baked, so that only the final mix may need resampling.
+constexpr int kSampleRate = 44100;
+constexpr int kBufferFrames = 1024;
+/// Far longer than any effect lasts.
+constexpr std::chrono::seconds kIdleTime{30};
+constexpr int kEveryChannel = -1;
+constexpr int kForever = -1;
+
+void limit(void* limiter, Uint8* stream, int bytes) {
+    static_cast<Limiter*>(limiter)->process({reinterpret_cast<float*>(stream), bytes / sizeof(float)});
+}
+
+}  // namespace
+
+Loudspeaker::Device::Device() {
+    Mix_Init(MIX_INIT_OGG);
+    // Mixing in floating point lets the sum pass full scale unharmed until the limiter has seen it.
+    open_ = audio_.running() && Mix_OpenAudioDevice(kSampleRate, AUDIO_F32SYS, 2, kBufferFrames, nullptr, 0) == 0;
+}
+
+Loudspeaker::Device::~Device() {
+    if (open_) Mix_CloseAudio();
+    Mix_Quit();
+}
+
+Loudspeaker::Loudspeaker(std::filesystem::path contentFolder) : folder_(std::move(contentFolder)) {
+    if (device_.open()) Mix_SetPostMix(limit, &limiter_);
+}
+
+Loudspeaker::~Loudspeaker() {
+    if (device_.open()) Mix_SetPostMix(nullptr, nullptr);
+}
+
+void Loudspeaker::playEffect(const Sound& sound, SoundSource source) {
+    if (!device_.open()) return;
+    const auto [place, isNew] = effects_.try_emplace(&sound);
+    Effect& effect = place->second;
+    if (isNew) {
+        effect.decoding = decoder_.start([file = folder_ / sound.file] { return ChunkHandle(Mix_LoadWAV(file.c_str())); });
+    }
+    effect.lastWanted = std::chrono::steady_clock::now();
+    effect.waiting.push_back(source);
+    startWaiting(effect);
+}
+
+void Loudspeaker::startTune(const Sound& sound) {
+    if (!device_.open()) return;
+    tunes_.push_back(&sound);
+    streamNewestTune();
+}
+
+void Loudspeaker::stopTune(const Sound& sound) {
+    const bool heard = !tunes_.empty() && tunes_.back() == &sound;
+    std::erase(tunes_, &sound);
+    if (heard) streamNewestTune();
+}
+
+void Loudspeaker::stopAll() {
+    if (!device_.open()) return;
+    Mix_HaltChannel(kEveryChannel);
+    for (auto& [sound, effect] : effects_) effect.waiting.clear();
+    tunes_.clear();
+    stream_.reset();
+}
+
+void Loudspeaker::setVolume(SoundSource source, double volume) {
+    if (!device_.open()) return;
+    volumeOf(source) = static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
+    Mix_VolumeMusic(timelineVolume_);
+    for (int channel = 0; const SoundSource starter : channels_) Mix_Volume(channel++, volumeOf(starter));
+}
+
+void Loudspeaker::update() {
+    for (auto& [sound, effect] : effects_) startWaiting(effect);
+    const auto longAgo = std::chrono::steady_clock::now() - kIdleTime;
+    std::erase_if(effects_, [&](const auto& entry) { return entry.second.lastWanted < longAgo; });
+}
+
+void Loudspeaker::startWaiting(Effect& effect) {
+    if (isReady(effect.decoding)) effect.samples = effect.decoding.get();
+    if (effect.decoding.valid()) return;
+    for (const SoundSource source : std::exchange(effect.waiting, {})) {
+        if (!effect.samples) break;
+        const int channel = freeChannel();
+        channels_[channel] = source;
+        Mix_Volume(channel, volumeOf(source));
+        Mix_PlayChannel(channel, effect.samples.get(), 0);
+    }
+}
+
+int Loudspeaker::freeChannel() {
+    const int count = static_cast<int>(channels_.size());
+    for (int channel = 0; channel < count; ++channel) {
+        if (Mix_Playing(channel) == 0) return channel;
+    }
+    channels_.emplace_back();
+    Mix_AllocateChannels(count + 1);
+    return count;
+}
+
+void Loudspeaker::streamNewestTune() {
+    stream_.reset();
+    if (!tunes_.empty()) stream_.reset(Mix_LoadMUS((folder_ / tunes_.back()->file).c_str()));
+    if (stream_) Mix_PlayMusic(stream_.get(), kForever);
+}
+
+int& Loudspeaker::volumeOf(SoundSource source) {
+    return source == SoundSource::Timeline ? timelineVolume_ : codeVolume_;
+}
+
+}  // namespace fern::platform::sdl

@@ -1,0 +1,134 @@
+#include "platform/sdl/window.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+
+namespace fern::platform::sdl {
+namespace {
+
+using timeline::kStageHeight;
+using timeline::kStageWidth;
+using timeline::Point;
+
+Uint32 configuredVideo() {
+    // Fingers and the mouse arrive once each, as what they are, and the click that wakes the window counts too.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
+    SDL_SetHint(SDL_HINT_APP_NAME, "Fern Valley");
+#ifdef __LINUX__
+    // The book writes nothing to storage, and neither should the graphics driver on its behalf.
+    SDL_setenv("MESA_SHADER_CACHE_DISABLE", "true", 0);
+    // Without this folder there is no Wayland display, and asking for one would print a complaint.
+    if (!SDL_getenv("XDG_RUNTIME_DIR")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
+#endif
+    return SDL_INIT_VIDEO;
+}
+
+/// SDL falls back on a driver that shows nothing, which is only of use to someone who asked for it.
+bool drawsToNowhere() {
+    return SDL_GetCurrentVideoDriver() == std::string_view("offscreen") && !SDL_getenv("SDL_VIDEODRIVER");
+}
+
+}  // namespace
+
+SDL_Rect fitStage(int width, int height) {
+    const double scale = std::min(width / kStageWidth, height / kStageHeight);
+    const int w = std::max(1, static_cast<int>(std::lround(kStageWidth * scale)));
+    const int h = std::max(1, static_cast<int>(std::lround(kStageHeight * scale)));
+    return {(width - w) / 2, (height - h) / 2, w, h};
+}
+
+Window::Window(std::filesystem::path contentFolder) : folder_(std::move(contentFolder)), video_(configuredVideo()) {
+    if (!video_.running() || drawsToNowhere()) throw std::runtime_error("there is no display to open the book on");
+    open();
+}
+
+void Window::open() {
+    SDL_Rect desktop{0, 0, 1024, 768};
+    SDL_GetDisplayUsableBounds(0, &desktop);
+    SDL_Rect place = fitStage(desktop.w, desktop.h);
+    window_.reset(SDL_CreateWindow("Fern Valley", desktop.x + place.x, desktop.y + place.y, place.w, place.h,
+                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN));
+    if (!window_) throw PlatformError("cannot open a window");
+    if (const SurfaceHandle icon{IMG_Load((folder_ / "assets/icon.png").c_str())}) {
+        SDL_SetWindowIcon(window_.get(), icon.get());
+    }
+    restartRenderer();
+    SDL_ShowWindow(window_.get());
+    // Nothing is typed here, and an input method would only swallow keys.
+    SDL_StopTextInput();
+
+    // The title bar's height is only known once the window shows.
+    int top = 0;
+    int left = 0;
+    int bottom = 0;
+    int right = 0;
+    if (SDL_GetWindowBordersSize(window_.get(), &top, &left, &bottom, &right) == 0 && top + left + bottom + right > 0) {
+        place = fitStage(desktop.w - left - right, desktop.h - top - bottom);
+        SDL_SetWindowSize(window_.get(), place.w, place.h);
+        SDL_SetWindowPosition(window_.get(), desktop.x + left + place.x, desktop.y + top + place.y);
+    }
+}
+
+void Window::restartRenderer() {
+    painter_.reset();
+    renderer_.reset();
+    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC));
+    if (!renderer_) throw PlatformError("cannot draw in the window");
+    painter_.emplace(*renderer_, folder_, Sharpness::Prompt);
+}
+
+void Window::setIdleMode(IdleMode mode) {
+    if (mode == IdleMode::KeepAwake) {
+        SDL_DisableScreenSaver();
+    } else {
+        SDL_EnableScreenSaver();
+    }
+}
+
+bool Window::canBeSeen() const {
+    return (SDL_GetWindowFlags(window_.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) == 0;
+}
+
+void Window::show(const timeline::DrawList& list) {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
+    SDL_SetRenderDrawColor(renderer_.get(), 0x2e, 0x2a, 0x3a, SDL_ALPHA_OPAQUE);
+    SDL_RenderClear(renderer_.get());
+    painter_->paint(list, {0, 0, kStageWidth, kStageHeight}, fitStage(width, height));
+    SDL_RenderPresent(renderer_.get());
+}
+
+Point Window::mouseToStage(int x, int y) const {
+    return toStage({static_cast<double>(x), static_cast<double>(y)});
+}
+
+Point Window::fingerToStage(const SDL_TouchFingerEvent& finger) const {
+    return toStage({finger.x * size().x, finger.y * size().y});
+}
+
+SDL_DisplayOrientation Window::orientation() const {
+    return SDL_GetDisplayOrientation(SDL_GetWindowDisplayIndex(window_.get()));
+}
+
+Point Window::size() const {
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(window_.get(), &width, &height);
+    return {static_cast<double>(width), static_cast<double>(height)};
+}
+
+Point Window::toStage(Point inWindow) const {
+    const SDL_Rect stage = fitStage(static_cast<int>(size().x), static_cast<int>(size().y));
+    return {(inWindow.x - stage.x) * kStageWidth / stage.w, (inWindow.y - stage.y) * kStageHeight / stage.h};
+}
+
+}  // namespace fern::platform::sdl

@@ -1,0 +1,133 @@
+#include "baker/studio.h"
+
+#include <algorithm>
+
+#include "baker/clip_plan.h"
+
+namespace fern::baker {
+namespace {
+
+using timeline::Layer;
+using timeline::Symbol;
+
+void delay(timeline::Curve& curve, int frames) {
+    for (auto& key : curve.keys) key.frame += static_cast<float>(frames);
+}
+
+/// Puts a page's layers directly on the root, after the frames that it has so far.
+void append(const Symbol& page, Symbol& root) {
+    const int firstLayer = static_cast<int>(root.layers.size());
+    for (Layer layer : page.layers) {
+        layer.first += root.frames;
+        layer.last += root.frames;
+        if (layer.carrier >= 0) layer.carrier += firstLayer;
+        for (auto& curve : layer.place) delay(curve, root.frames);
+        for (auto& each : layer.pose) delay(each.curve, root.frames);
+        for (auto& each : layer.loops) delay(each.curve, root.frames);
+        delay(layer.shownFrame, root.frames);
+        root.layers.push_back(std::move(layer));
+    }
+    for (const timeline::Cue& cue : page.cues) root.cues.push_back({cue.frame + root.frames, cue.sound});
+    root.frames += page.frames;
+}
+
+}  // namespace
+
+Studio::Studio(const std::filesystem::path& assets, std::vector<timeline::Sound> sounds)
+    : drawings_(assets), sounds_(std::move(sounds)) {
+    for (const auto& path : filesBelow(assets, ".yaml")) {
+        const Node file = Node::load(path);
+        file.allowOnly({"clips", "rigs", "scenes"});
+        for (const Node& section : file.entries()) {
+            if (section.key() == "scenes") {
+                scenes_ = section.items();
+                continue;
+            }
+            for (const Node& each : section.entries())
+                (section.key() == "rigs" ? rigDefinitions_ : clipDefinitions_).add(each);
+        }
+    }
+    for (const auto& [name, definition] : rigDefinitions_.all()) {
+        definition.allowOnly({"like", "with", "drawing", "height", "centre", "parts", "marks", "life", "poses",
+                              "actions", "colours", "swap"});
+        const std::vector<Node> lineage = rigDefinitions_.lineage(name, definition.origin());
+        if (inherited(lineage, "drawing") != nullptr) puppets_.push_back(std::make_unique<Puppet>(lineage, pictures_));
+    }
+    for (const auto& [name, definition] : clipDefinitions_.all()) {
+        clips_.push_back(std::make_unique<ClipPlan>(definition, *this));
+    }
+}
+
+Studio::~Studio() = default;
+
+int Studio::rigNumber(const Node& name) const {
+    const auto found =
+        std::ranges::find_if(puppets_, [&](const auto& puppet) { return puppet->name() == name.text(); });
+    if (found == puppets_.end()) name.refuse("unknown rig '" + name.text() + "'");
+    return static_cast<int>(found - puppets_.begin());
+}
+
+int Studio::symbolNumber(const std::string& name, const Origin& user) const {
+    const auto& all = clipDefinitions_.all();
+    return static_cast<int>(std::distance(all.begin(), all.find(clipDefinitions_.named(name, user).key())));
+}
+
+void Studio::expectSound(const std::string& name, bool tune, const Origin& user) const {
+    if (std::ranges::none_of(sounds_, [&](const auto& sound) { return sound.name == name && sound.tune == tune; })) {
+        throw Mistake(user, std::string(tune ? "unknown tune '" : "unknown sound '") + name + "'");
+    }
+}
+
+void Studio::refuseNesting(int clip, std::vector<int>& path, std::vector<bool>& cleared) const {
+    if (cleared[clip]) return;
+    path.push_back(clip);
+    for (const auto& [inner, origin] : clips_[clip]->nestedClips()) {
+        if (std::ranges::find(path, inner) != path.end()) {
+            throw Mistake(origin, "the clip '" + clips_[inner]->name() + "' contains itself");
+        }
+        refuseNesting(inner, path, cleared);
+    }
+    path.pop_back();
+    cleared[clip] = true;
+}
+
+Symbol Studio::bindRoot(const std::vector<Symbol>& symbols) const {
+    Symbol root;
+    root.name = "RootTimeline";
+    root.frames = 0;
+    for (const Node& scene : scenes_) {
+        scene.allowOnly({"name", "pages"});
+        const int first = root.frames + 1;
+        for (const Node& name : scene["pages"].items()) {
+            const Symbol& page = symbols[symbolNumber(name.text(), name.origin())];
+            if (!page.tune.empty() || !page.hit.empty()) {
+                name.refuse("the page '" + page.name + "' must give its tune and hit shape to one of its layers");
+            }
+            append(page, root);
+        }
+        root.scenes.push_back({scene["name"].text(), first, root.frames - first + 1});
+    }
+    return root;
+}
+
+timeline::Library Studio::bake(const Folders& folders) {
+    std::vector<int> path;
+    std::vector<bool> cleared(clips_.size());
+    for (int clip = 0; clip < std::ssize(clips_); ++clip) refuseNesting(clip, path, cleared);
+
+    timeline::Library library;
+    for (const auto& clip : clips_) library.symbols.push_back(clip->finish());
+    if (!scenes_.empty()) library.symbols.push_back(bindRoot(library.symbols));
+    for (const auto& puppet : puppets_) {
+        for (const WrittenCue& cue : puppet->cues()) expectSound(cue.sound, false, cue.origin);
+    }
+
+    // The pictures come last, since they are slow and most mistakes are elsewhere.
+    BakedPictures baked = pictures_.bake(folders);
+    for (const auto& puppet : puppets_) library.rigs.push_back(puppet->finish(baked));
+    library.pictures = std::move(baked.pictures);
+    library.sounds = sounds_;
+    return library;
+}
+
+}  // namespace fern::baker

@@ -11,6 +11,7 @@ namespace fern::sheet {
 namespace {
 
 using namespace timeline;
+using platform::sdl::Canvas;
 
 constexpr int kPictureWidth = 1400;
 constexpr int kSheetWidth = 1900;
@@ -101,7 +102,7 @@ void drawSheet(Request request) {
 
     const std::vector<int> frames = spread(from, request.to.value_or(length), request.count);
     const Layout layout(request, static_cast<int>(frames.size()), view);
-    platform::sdl::Canvas canvas(folder, layout.width(), layout.height());
+    Canvas canvas(folder, layout.width(), layout.height());
     canvas.clear(0x2e2a3aff);
     for (int index = 0; const int shown : frames) {
         for (; frame < shown; ++frame) rehearsal.tick();
@@ -116,7 +117,8 @@ void drawSheet(Request request) {
             canvas.label(std::to_string(shown), {target.left + kGap, target.top - kCaptionHeight}, 19, 0xffffffff);
         }
     }
-    canvas.save(request.out);
+    const bool jpeg = request.out.extension() == ".jpg" || request.out.extension() == ".jpeg";
+    canvas.save(request.out, jpeg ? Canvas::Format::Jpeg : Canvas::Format::Png);
 }
 
 }  // namespace

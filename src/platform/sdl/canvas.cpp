@@ -96,13 +96,13 @@ void Canvas::line(std::span<const Point> points, std::uint32_t colour, const Rec
     SDL_RenderSetClipRect(renderer, nullptr);
 }
 
-void Canvas::save(const std::filesystem::path& file) {
+void Canvas::save(const std::filesystem::path& file, Format format) {
     SDL_Surface* pixels = parts_->pixels.get();
     SDL_Renderer* renderer = parts_->renderer.get();
     const int failed = parts_->target
                            ? SDL_RenderReadPixels(renderer, nullptr, pixels->format->format, pixels->pixels, pixels->pitch)
                            : SDL_RenderFlush(renderer);
-    const bool jpeg = file.extension() == ".jpg" || file.extension() == ".jpeg";
+    const bool jpeg = format == Format::Jpeg;
     if (failed || (jpeg ? IMG_SaveJPG(pixels, file.c_str(), kJpegQuality) : IMG_SavePNG(pixels, file.c_str()))) {
         throw PlatformError("cannot write " + file.string());
     }

@@ -13,6 +13,8 @@ namespace fern::platform::sdl {
 /// Places on it are in pixels, and colours are 0xRRGGBBAA. Failures throw a std::runtime_error.
 class Canvas {
 public:
+    enum class Format { Png, Jpeg };
+
     Canvas(const std::filesystem::path& contentFolder, int width, int height);
     ~Canvas();
 
@@ -26,8 +28,7 @@ public:
     /// Joins the points by a hairline, as far as it lies within `clip`.
     void line(std::span<const timeline::Point> points, std::uint32_t colour, const timeline::Rect& clip);
 
-    /// A JPEG if the file's name says so, and otherwise a PNG.
-    void save(const std::filesystem::path& file);
+    void save(const std::filesystem::path& file, Format format);
 
 private:
     struct Parts;

@@ -1,0 +1,22 @@
+#include <exception>
+#include <iostream>
+#include <random>
+
+#include "content/pack.h"
+#include "platform/sdl/content_folder.h"
+#include "platform/sdl/host.h"
+#include "root/book.h"
+
+int main() try {
+    using namespace fern;
+    const auto folder = platform::sdl::contentFolder();
+    const timeline::Library library = content::readLibrary(folder);
+    platform::sdl::Host host(folder);
+    const platform::Services services = host.services();
+    root::Book book(library, services, host.speaker(), std::random_device()());
+    host.run(book.stage());
+    return 0;
+} catch (const std::exception& error) {
+    std::cerr << "fern-valley: " << error.what() << '\n';
+    return 1;
+}

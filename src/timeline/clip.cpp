@@ -36,11 +36,7 @@ Clip* Clip::sibling(std::string_view name) const {
 }
 
 void Clip::listen(std::string_view childName, Event::Kind kind, Handler handler) {
-    if (DisplayObject* found = child(childName)) {
-        found->on(kind, std::move(handler));
-    } else {
-        complain("has no child " + std::string(childName) + " on frame " + std::to_string(frame_));
-    }
+    if (auto* found = expectChild<DisplayObject>(childName)) found->on(kind, std::move(handler));
 }
 
 void Clip::unlisten(std::string_view childName, Event::Kind kind, const Handler& handler) {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -47,6 +48,14 @@ public:
     Clip* parentClip() const;
     /// The clip of that name beside this one, or null.
     Clip* sibling(std::string_view name) const;
+
+    /// `child`, for a name that the content must have: one that is not there writes a debug line.
+    template <class T = Clip>
+    T* expectChild(std::string_view name) const {
+        T* found = child<T>(name);
+        if (found == nullptr) complain("has no child " + std::string(name) + " on frame " + std::to_string(frame_));
+        return found;
+    }
 
     /// `on` and `off` for the child of that name. Listening to a child that is not there writes a debug line.
     void listen(std::string_view childName, Event::Kind kind, Handler handler);

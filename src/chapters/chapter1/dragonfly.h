@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string_view>
+
+#include "chapters/chapter1/frames.h"
+#include "chapters/chapter1/nest_visitor.h"
+
+namespace fern::chapters::chapter1 {
+
+/// The dragonfly lures the skink to the nest, and Mother shoos them both.
+class dragonfbt3_211 final : public NestVisitor {
+public:
+    static constexpr std::string_view kSymbol = "dragonfbt3_211";
+
+    dragonfbt3_211() {
+        restAt(dragonfly::kHovering, "dragonf1btn", &dragonfbt3_211::dragonf1btnhandler);
+        restAt(dragonfly::kSkinkByTheNest, "skink1btn", &dragonfbt3_211::skink1btnhandler);
+    }
+
+private:
+    void dragonf1btnhandler() {
+        if (motherIdle()) send(dragonfly::kLoop);
+    }
+
+    void skink1btnhandler() {
+        if (motherIdle()) sendAll({dragonfly::kScoot, mother::kShoo});
+    }
+};
+
+}  // namespace fern::chapters::chapter1

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <string_view>
+
+#include "chapters/chapter1/frames.h"
+#include "chapters/character_clip.h"
+
+namespace fern::chapters::chapter1 {
+
+/// Mother shoos her visitors away, but once Ovi is at the nest she wanders off and misses the theft.
+class tvmombbt1_170 final : public CharacterClip {
+public:
+    static constexpr std::string_view kSymbol = "tvmombbt1_170";
+
+    tvmombbt1_170() {
+        restAt(mother::kBrooding, "tvmom1btn", &tvmombbt1_170::tvmom1btnhandler);
+        restAt(mother::kWatchful, "tvmom2btn", &tvmombbt1_170::tvmom2btnhandler);
+        restAt(mother::kMunching, "tvmom3btn", &tvmombbt1_170::tvmom3btnhandler);
+        returnTo(mother::kBrooding, {mother::kHurryBackEnd});
+    }
+
+private:
+    void tvmom1btnhandler() {
+        if (standsAt(ovi::kAtTheNest)) {
+            shooSkink();
+            sendAll({mother::kWanderOff, ovi::kTakeEggs, first_egg::kRollAway, second_egg::kRollAway});
+            shooRham();
+        } else {
+            // One honk sees off one visitor.
+            if (!shooSkink()) shooRham();
+            send(mother::kShoo);
+        }
+    }
+
+    void tvmom2btnhandler() { tvmom1btnhandler(); }
+
+    void tvmom3btnhandler() {
+        if (standsAt(rham::kOnTheRock)) send(rham::kBuzzOvi);
+        sendAll({mother::kHurryBack, ovi::kLetGo, first_egg::kRollHome, second_egg::kRollHome});
+    }
+
+    /// Tells whether the skink was there.
+    bool shooSkink() const {
+        if (!standsAt(dragonfly::kSkinkByTheNest)) return false;
+        send(dragonfly::kScoot);
+        return true;
+    }
+
+    void shooRham() const {
+        if (standsAt(rham::kOnTheRim)) send(rham::kFleeToRock);
+        if (standsAt(rham::kByTheNest)) send(rham::kFleeToTreetop);
+    }
+};
+
+}  // namespace fern::chapters::chapter1

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string_view>
+
+#include "chapters/chapter1/frames.h"
+#include "chapters/chapter1/nest_visitor.h"
+
+namespace fern::chapters::chapter1 {
+
+/// Ovi creeps up and takes the wrong two eggs. Only Mother's return makes her give them back.
+class oviabt1_134 final : public NestVisitor {
+public:
+    static constexpr std::string_view kSymbol = "oviabt1_134";
+
+    oviabt1_134() {
+        restAt(ovi::kPeeking, "ovi1btn", &oviabt1_134::ovi1btnhandler);
+        restAt(ovi::kAtTheNest, "ovi2btn", &oviabt1_134::ovi2btnhandler);
+        restAt(ovi::kProud);
+    }
+
+private:
+    void ovi1btnhandler() {
+        if (motherIdle()) send(ovi::kTiptoe);
+    }
+
+    void ovi2btnhandler() {
+        if (motherIdle()) sendAll({ovi::kTakeEggs, mother::kWanderOff, second_egg::kRollAway, first_egg::kRollAway});
+    }
+};
+
+}  // namespace fern::chapters::chapter1

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string_view>
+
+#include "chapters/chapter1/frames.h"
+#include "chapters/chapter1/nest_visitor.h"
+
+namespace fern::chapters::chapter1 {
+
+/// Rham comes to the nest twice and is shooed twice. In between he sulks on a rock until Mother hurries back.
+class rhamabt1_81 final : public NestVisitor {
+public:
+    static constexpr std::string_view kSymbol = "rhamabt1_81";
+
+    rhamabt1_81() {
+        restAt(rham::kOnTheBranch, "rham1btn", &rhamabt1_81::rham1btnhandler);
+        restAt(rham::kOnTheRim, "rham2btn", &rhamabt1_81::rham2btnhandler);
+        restAt(rham::kOnTheRock);
+        restAt(rham::kByTheNest, "rham3btn", &rhamabt1_81::rham3btnhandler);
+        restAt(rham::kOnTheTreetop, "rham4btn", &rhamabt1_81::rham4btnhandler);
+    }
+
+private:
+    void rham1btnhandler() {
+        if (motherIdle()) send(rham::kSwoop);
+    }
+
+    void rham2btnhandler() {
+        if (motherIdle()) sendAll({rham::kFleeToRock, mother::kShoo});
+    }
+
+    void rham3btnhandler() {
+        if (motherIdle()) sendAll({rham::kFleeToTreetop, mother::kShoo});
+    }
+
+    void rham4btnhandler() { send(rham::kFlyOff); }
+};
+
+}  // namespace fern::chapters::chapter1

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "chapters/chapter1/frames.h"
+#include "chapters/character_clip.h"
+
+namespace fern::chapters::chapter1 {
+
+/// The two eggs that Ovi takes. They lie low while she is about, but once safely home they wobble for any tap.
+class eggbt1_72 final : public CharacterClip {
+public:
+    struct Row {
+        std::string_view symbol;
+        std::array<std::string_view, 3> buttons;
+        Moment untouched, wobble, wobbled, onTheBank, home;
+    };
+
+    static constexpr std::array kFamily{
+        Row{"eggbt1_72", {"egg2btn", "egg2_1btn", "egg2_2btn"}, first_egg::kUntouched, first_egg::kWobble, first_egg::kWobbled, first_egg::kOnTheBank, first_egg::kHome},
+        Row{"eggbt2_74", {"egg3btn", "egg3_1btn", "egg3_2btn"}, second_egg::kUntouched, second_egg::kWobble, second_egg::kWobbled, second_egg::kOnTheBank, second_egg::kHome},
+    };
+
+    explicit eggbt1_72(const Row& egg) : egg_(egg) {
+        restAt(egg.untouched, egg.buttons[0], &eggbt1_72::egg2btnhandler);
+        restAt(egg.wobbled, egg.buttons[1], &eggbt1_72::egg2_1btnhandler);
+        restAt(egg.onTheBank);
+        restAt(egg.home, egg.buttons[2], &eggbt1_72::egg2_2btnhandler);
+    }
+
+private:
+    void egg2btnhandler() {
+        if (standsAt(ovi::kPeeking)) send(egg_.wobble);
+    }
+
+    void egg2_1btnhandler() { egg2btnhandler(); }
+    void egg2_2btnhandler() { send(egg_.wobble); }
+
+    const Row& egg_;
+};
+
+}  // namespace fern::chapters::chapter1

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string_view>
+
+#include "chapters/chapter2/frames.h"
+#include "chapters/character_clip.h"
+
+namespace fern::chapters::chapter2 {
+
+/// Mother hums while she waits. A tap on her head, once all three have hatched, is the finale.
+class tvmom1bt1_392 final : public CharacterClip {
+public:
+    static constexpr std::string_view kSymbol = "tvmom1bt1_392";
+
+    tvmom1bt1_392() {
+        restAt(mother::kWaiting, {{"tvmom1mv1btn", {this, &tvmom1bt1_392::tvmom1mv1btnhandler}},
+                                  {"meet1btn", {this, &tvmom1bt1_392::meet1btnhandler}}});
+        returnTo(mother::kWaiting, {mother::kHumEnd, mother::kTrumpetEnd, mother::kSneezeEnd});
+    }
+
+private:
+    void tvmom1mv1btnhandler() { send(mother::kHum); }
+
+    /// She hums only for the third baby: with that one out and another still to come, she holds her breath.
+    void meet1btnhandler() {
+        if (!standsAt(third_egg::kHatched)) {
+            send(mother::kHum);
+        } else if (allStandAt({second_egg::kHatched, first_egg::kHatched})) {
+            sendAll({third_egg::kToddle, second_egg::kToddle, first_egg::kToddle, mother::kGreet});
+        }
+    }
+};
+
+}  // namespace fern::chapters::chapter2

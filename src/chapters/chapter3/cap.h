@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string_view>
+
+#include "chapters/chapter3/frames.h"
+#include "chapters/character_clip.h"
+
+namespace fern::chapters::chapter3 {
+
+/// Cap makes his tail a slide, when Pip is there to try it and Mother to cheer.
+class tvcap1bt_473 final : public CharacterClip {
+public:
+    static constexpr std::string_view kSymbol = "tvcap1bt_473";
+
+    tvcap1bt_473() {
+restAt(cap::kIdle, "tvcap1btn", &tvcap1bt_473::tvcap1btnhandler);
+returnTo(cap::kIdle, {cap::kChuckleEnd, cap::kLowerTailEnd, cap::kMeetPipEnd});
+    }
+
+private:
+void tvcap1btnhandler() {
+    if (allStandAt({mother::kIdle, pip::kPeeking})) sendAll({mother::kCheer, cap::kLowerTail, pip::kSlide});
+}
+};
+
+}  // namespace fern::chapters::chapter3

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "chapters/chapter5/frames.h"
+#include "chapters/character_clip.h"
+
+namespace fern::chapters::chapter5 {
+
+/// Each of the three friends shows Cap a feat and takes its place in the line. From the full line it calls the big one.
+class ankyl2bt_685 final : public CharacterClip {
+public:
+    struct Row {
+        std::string_view symbol;
+        std::array<std::string_view, 2> buttons;
+        Moment arrived, feat, capAdmires, inLine;
+        std::array<Moment, 2> othersInLine;
+    };
+
+    static constexpr std::array kFamily{
+        Row{"ankyl2bt_685", {"ankyl2btn", "ankyl3btn"}, ankylosaur::kArrived, ankylosaur::kCrackLog, cap::kAdmireAnkylosaur, ankylosaur::kInLine, {triceratops::kInLine, brontosaur::kInLine}},
+        Row{"bron1bt_651", {"bron1btn", "bron2btn"}, brontosaur::kArrived, brontosaur::kLookOut, cap::kAdmireBrontosaur, brontosaur::kInLine, {triceratops::kInLine, ankylosaur::kInLine}},
+        Row{"tri2bt_721", {"tri2btn", "tri3btn"}, triceratops::kArrived, triceratops::kShoveBoulder, cap::kAdmireTriceratops, triceratops::kInLine, {brontosaur::kInLine, ankylosaur::kInLine}},
+    };
+
+    explicit ankyl2bt_685(const Row& guard) : guard_(guard) {
+        restAt(guard.arrived, guard.buttons[0], &ankyl2bt_685::ankyl2btnhandler);
+        restAt(guard.inLine, guard.buttons[1], &ankyl2bt_685::ankyl3btnhandler);
+    }
+
+private:
+    void ankyl2btnhandler() {
+        if (standsAt(cap::kIdle)) sendAll({guard_.feat, guard_.capAdmires});
+    }
+
+    void ankyl3btnhandler() {
+        if (allStandAt({guard_.othersInLine[0], guard_.othersInLine[1], big_one::kOffStage})) send(big_one::kLimpIn);
+    }
+
+    const Row& guard_;
+};
+
+}  // namespace fern::chapters::chapter5

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string_view>
+
+#include "chapters/chapter5/frames.h"
+#include "chapters/character_clip.h"
+
+namespace fern::chapters::chapter5 {
+
+/// Like any of the three friends, Pip calls the big one once the line is made.
+class vupi3bt_743 final : public CharacterClip {
+public:
+    static constexpr std::string_view kSymbol = "vupi3bt_743";
+
+    vupi3bt_743() {
+restAt(pip::kArrived, "vupi3btn", &vupi3bt_743::vupi3btnhandler);
+    }
+
+private:
+void vupi3btnhandler() {
+    if (!allStandAt({triceratops::kInLine, ankylosaur::kInLine, brontosaur::kInLine, big_one::kOffStage})) return;
+    send(big_one::kLimpIn);
+}
+};
+
+}  // namespace fern::chapters::chapter5

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <initializer_list>
+#include <string_view>
+
+#include "chapters/moment.h"
+#include "timeline/clip.h"
+
+namespace fern::chapters {
+
+/// One of a chapter's cast, who waits at rest frames for taps. Where the characters stand is all the state that a
+/// chapter has: a tap looks at that, and sends some of them on.
+class CharacterClip : public timeline::Clip {
+protected:
+    /// A child that takes taps, and what they do.
+    struct Button {
+        std::string_view child;
+        timeline::Handler handler;
+    };
+
+    /// Stops there. The buttons stand only on that frame, so each arrival finds new ones and listens to them.
+    void restAt(Moment rest, std::initializer_list<Button> buttons = {});
+    template <class Character>
+    void restAt(Moment rest, std::string_view button, void (Character::*handler)()) {
+        restAt(rest, {{button, {static_cast<Character*>(this), handler}}});
+    }
+    /// The segments that end on these frames lead back to that rest.
+    void returnTo(Moment rest, std::initializer_list<int> segmentEnds);
+
+    bool standsAt(Moment moment) const;
+    bool allStandAt(std::initializer_list<Moment> moments) const;
+
+    /// Plays that character from there, whatever it was doing. Sent to where it rests, it simply plays on.
+    void send(Moment moment) const;
+    void sendAll(std::initializer_list<Moment> moments) const;
+};
+
+}  // namespace fern::chapters

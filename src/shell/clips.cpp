@@ -1,0 +1,17 @@
+#include "shell/clips.h"
+
+#include "shell/back_button.h"
+#include "shell/catch_game_home.h"
+#include "shell/info_panels.h"
+#include "shell/menu_icon.h"
+#include "shell/navigation_clip.h"
+#include "shell/sound_button.h"
+#include "timeline/clip_classes.h"
+
+namespace fern::shell {
+
+timeline::ClipClasses clips() {
+    return timeline::classesOf<icon_clearbt_14, story_ic_back_56, NavigationClip, homebt2_919, soundbt_231, mc_피아노_819>();
+}
+
+}  // namespace fern::shell

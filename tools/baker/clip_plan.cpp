@@ -124,7 +124,8 @@ void ClipPlan::addSpawn(Line& line) {
     plan.layer.source = studio_.symbolNumber(clip, plan.origin);
     plan.depth = words.numberOption("depth").value_or(1);
 
-    const Node* frames = inherited(studio_.clipDefinitions().lineage(clip, plan.origin), "frames");
+    const std::vector<Node> lineage = studio_.clipDefinitions().lineage(clip, plan.origin);
+    const Node* frames = inherited(lineage, "frames");
     const int first = line.span.first;
     plan.spans.push_back({first, std::min(symbol_.frames, first + (frames != nullptr ? frames->count() : 1) - 1)});
 

@@ -25,6 +25,7 @@ RootTimeline::RootTimeline(const platform::Services& services)
       playmates_(*this, services.sensor),
       gallery_(*this),
       copyPage_(*this),
+      moleGame_(*this),
       trackAnimator_({galleryTrack()}) {
     attachFrameScripts();
     on(timeline::Event::AddedToStage, {this, &RootTimeline::setPerspectiveProjection});
@@ -49,7 +50,8 @@ void RootTimeline::attachFrameScripts() {
         moreApps_.wire();
     });
 
-    for (const Scene& scene : {kChapter1, kChapter2, kChapter3, kChapter4, kChapter5, kCatchGame, kCopy1, kCopy2, kMoleGame, kCinema}) {
+    for (const Scene& scene :
+         {kChapter1, kChapter2, kChapter3, kChapter4, kChapter5, kCatchGame, kCopy1, kCopy2, kMoleGame, kCinema}) {
         at(scene.first(), [this] { lifecycle_.listen(); });
     }
 
@@ -78,8 +80,11 @@ void RootTimeline::attachFrameScripts() {
     at(Gallery::kLoopEnd, [this] { gallery_.idle(); });
     for (const Gallery::Trick& trick : Gallery::kTricks) at(trick.last, [this] { gallery_.idle(); });
 
-    at(kCatchGame.last(), [this] { stop(); });
-    at(kMoleGame.frame(115), [this] { stop(); });
+    at(kCatchGame.last(), [this] { startCatchGame(); });
+    at(kMoleGame.frame(games::kMoleStartFrame), [this] { moleGame_.showStartPage(); });
+    for (const games::LevelRow& level : games::kLevels) {
+        at(kMoleGame.frame(level.setUpFrame), [this, &level] { moleGame_.setUpLevel(level); });
+    }
 }
 
 void RootTimeline::at(const shell::Place& place, Script script) {
@@ -104,6 +109,12 @@ void RootTimeline::keepGoing() {
 void RootTimeline::endFilm(const shell::Film& film) {
     stage().mixer().stopAll();
     turnTo(*this, film.chapter.first());
+}
+
+void RootTimeline::startCatchGame() {
+    stop();
+    loader8_ = std::make_shared<games::Game>(stage());
+    addChildAt(loader8_, 0);
 }
 
 }  // namespace fern::root

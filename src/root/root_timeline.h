@@ -1,5 +1,9 @@
 #pragma once
 
+#include <memory>
+
+#include "games/game.h"
+#include "games/mole_game.h"
 #include "platform/services.h"
 #include "shell/advertising.h"
 #include "shell/copy_page.h"
@@ -30,6 +34,7 @@ private:
     void startUp();
     void keepGoing();
     void endFilm(const shell::Film& film);
+    void startCatchGame();
 
     platform::Images& images_;
     shell::Lifecycle lifecycle_;
@@ -39,6 +44,8 @@ private:
     shell::Playmates playmates_;
     shell::Gallery gallery_;
     shell::CopyPage copyPage_;
+    games::MoleGame moleGame_;
+    std::shared_ptr<games::Game> loader8_;
     timeline::TrackAnimator trackAnimator_;
 };
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <ranges>
 
 #include "timeline/stage.h"
 
@@ -22,10 +21,9 @@ Container::~Container() {
 }
 
 DisplayObject* Container::named(std::string_view name) const {
-    for (const auto& child : std::views::reverse(children())) {
-        if (child->name() == name) return child.get();
-    }
-    return nullptr;
+    const auto all = children();
+    const auto found = std::find_if(all.rbegin(), all.rend(), [&](const auto& child) { return child->name() == name; });
+    return found == all.rend() ? nullptr : found->get();
 }
 
 void Container::addChild(std::shared_ptr<DisplayObject> child) {
@@ -82,7 +80,8 @@ void Container::paint(DrawList& list, const Matrix& toTarget, Tint tint) const {
 }
 
 DisplayObject* Container::pick(Point point) {
-    for (const auto& child : std::views::reverse(children_)) {
+    for (std::size_t i = children_.size(); i-- > 0;) {
+        DisplayObject* child = children_[i].get();
         const Matrix matrix = child->matrix();
         if (!child->visible() || matrix.determinant() == 0) continue;
         if (DisplayObject* found = child->pick(matrix.inverse().apply(point))) return found;

@@ -56,6 +56,7 @@ void Stage::tick() {
     if (root_) gather(*root_);
     tweens_.beginTick();
     std::erase_if(timers_, [](const Ref<Timer>& timer) { return !timer; });
+    const std::size_t timerCount = timers_.size();
 
     perform([&] {
         for (Clip* clip : clips_) clip->advance();
@@ -64,7 +65,7 @@ void Stage::tick() {
         }
         tweens_.step();
         // By index, since a callback may make timers.
-        for (std::size_t i = 0, count = timers_.size(); i < count; ++i) {
+        for (std::size_t i = 0; i < timerCount; ++i) {
             if (timers_[i]) timers_[i]->fireIfDue();
         }
         pointer_.pullDragged();

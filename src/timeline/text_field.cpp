@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <ranges>
+#include <sstream>
 
 #include "timeline/stage.h"
 
@@ -13,10 +13,11 @@ namespace {
 constexpr double kLetterWidth = 0.55;
 constexpr double kLineHeight = 1.25;
 
-Point estimateSize(std::string_view text, const TextStyle& style) {
+Point estimateSize(const std::string& text, const TextStyle& style) {
     Point size;
-    for (const auto line : std::views::split(text, '\n')) {
-        const double width = static_cast<double>(std::ranges::distance(line)) * kLetterWidth * style.size;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        const double width = static_cast<double>(line.size()) * kLetterWidth * style.size;
         const bool wraps = style.width > 0 && width > style.width;
         size.x = std::max(size.x, wraps ? style.width : width);
         size.y += (wraps ? std::ceil(width / style.width) : 1) * kLineHeight * style.size;

@@ -1,0 +1,111 @@
+#include <gmock/gmock.h>
+
+#include "small_book.h"
+
+namespace fern::baker {
+namespace {
+
+using timeline::Layer;
+using timeline::Matrix;
+using timeline::Place;
+using timeline::Point;
+
+class Animation : public SmallBook {
+protected:
+    const timeline::Symbol& clip(const std::string& definition) {
+        write("clip.yaml", "clips:\n  it:\n" + definition);
+        library_ = bake();
+        return *library_.symbol("it");
+    }
+
+    static Matrix placement(const Layer& layer, int frame) {
+        const auto at = [&](Place place) { return layer.place[static_cast<int>(place)].at(frame); };
+        return Matrix::placing({at(Place::X), at(Place::Y)}, at(Place::Turn), {at(Place::ScaleX), at(Place::ScaleY)});
+    }
+
+    /// Where a point of the stork's drawing is seen, if it hangs on that bone.
+    Point seen(const Layer& layer, const std::string& bone, Point point, int frame) const {
+        const timeline::Rig& rig = library_.rigs[layer.source];
+        std::vector<float> pose(rig.channels());
+        for (const auto& [channel, curve] : layer.pose) pose[channel] = curve.at(frame);
+        std::vector<Matrix> bones(rig.bones.size());
+        rig.solve(pose, bones);
+        const auto index = std::ranges::find(rig.bones, bone, &timeline::Rig::Bone::name) - rig.bones.begin();
+        return placement(layer, frame).apply(bones[index].apply(point));
+    }
+
+private:
+    timeline::Library library_;
+};
+
+TEST_F(Animation, AWalkerTurnsToItsWayAndItsFeetDoNotSkate) {
+    const Layer& stork = clip(R"(
+    frames: 100
+    layers: [{figure: stork, name: s, at: [900, 1000], size: .8}]
+    script: [1-100 s walk 500 1000, 30-60 s pose low]
+)")
+                             .layers[0];
+    EXPECT_LT(placement(stork, 10).a, 0);
+    EXPECT_NEAR(placement(stork, 100).tx, 500, 0.1);
+
+    const Point ankle{0, -20};
+    for (const std::string leg : {"leg", "far-leg"}) {
+        int standing = 0;
+        for (int frame = 10; frame < 100; ++frame) {
+            const Point now = seen(stork, leg + "-foot", ankle, frame);
+            const Point next = seen(stork, leg + "-foot", ankle, frame + 1);
+            EXPECT_LT(length(seen(stork, leg + "-shin", ankle, frame) - now), 0.01) << "the leg has lost its foot";
+            if (std::min(now.y, next.y) < 983.8) continue;
+            ++standing;
+            EXPECT_NEAR(now.x, next.x, 0.5) << leg << " on frame " << frame;
+        }
+        EXPECT_GT(standing, 30);
+    }
+}
+
+TEST_F(Animation, SegmentsBeginAndEndAsTheirRestStands) {
+    const Layer& stork = clip(R"(
+    frames: 90
+    layers: [{figure: stork, name: s}]
+    script: |
+      3-30  segment to=2
+      3-28  s pose low hop 40 0
+      31-60 segment
+      31-60 s x=900 spin.turn=90
+      61-90 segment from=2
+      70    s do nod
+)")
+                             .layers[0];
+    const auto tail = [&](int frame) { return seen(stork, "tail2", {-90, -120}, frame); };
+    EXPECT_GT(length(tail(20) - tail(2)), 20);
+    EXPECT_LT(length(tail(31) - tail(2)), 5);
+    for (const int frame : {30, 61, 90}) EXPECT_LT(length(tail(frame) - tail(2)), 0.5) << frame;
+}
+
+TEST_F(Animation, AThrownThingMeetsItsMarkAndARepeatedActionRepeatsItsSound) {
+    const timeline::Symbol& it = clip(R"(
+    frames: 40
+    layers: [{picture: stork#leg, name: stick}, {figure: stork, name: s, at: [500, 500], face: left}]
+    script: [1-25 stick move @s.beak arc=90, 1-30 s x=700, 11-30 s do nod]
+)");
+    EXPECT_LT(length(placement(it.layers[0], 25).apply(Point{}) - seen(it.layers[1], "body", {80, -120}, 25)), 0.5);
+    EXPECT_THAT(it.cues, testing::ElementsAre(testing::FieldsAre(14, "peep"), testing::FieldsAre(24, "peep")));
+}
+
+TEST_F(Animation, TheCameraShowsNoEdgeAtAnyDepth) {
+    const timeline::Symbol& it = clip(R"(
+    frames: 20
+    layers: [{picture: stork#leg, depth: 0}, {picture: stork#leg, depth: .3}, {picture: stork#leg}]
+    script: 1-20 camera x=0 y=3000 zoom=2
+)");
+    for (const Layer& layer : it.layers) {
+        const timeline::Rect stage = placement(layer, 20).apply(timeline::Rect{0, 0, 2048, 1536});
+        EXPECT_NEAR(stage.left, 0, 0.1);
+        EXPECT_NEAR(stage.bottom(), 1536, 0.1);
+    }
+    EXPECT_EQ(placement(it.layers[0], 20), Matrix{});
+    EXPECT_NEAR(placement(it.layers[2], 20).a, 2, 0.001);
+}
+
+}  // namespace
+}  // namespace fern::baker

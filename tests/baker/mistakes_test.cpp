@@ -1,0 +1,43 @@
+#include <gmock/gmock.h>
+
+#include "small_book.h"
+
+namespace fern::baker {
+namespace {
+
+using Mistakes = SmallBook;
+
+TEST_F(Mistakes, StopTheBakeWithFileLineAndCause) {
+    const std::string clip = "clips:\n  a:\n    frames: 30\n    layers: [{name: s, figure: stork}]\n    script: |\n";
+    const struct {
+        std::string file;
+        std::string text;
+        std::string message;
+    } cases[] = {
+        {"x.yaml", "clips:\n  a: {frames: 2\n  b: 3", "x.yaml:3: malformed YAML"},
+        {"x.svg", "<svg>\n<g>\n</svg>", "x.svg:3: malformed SVG"},
+        {"x.yaml", "clips:\n  a:\n    layers: [{clip: b}]", "x.yaml:3: unknown clip 'b'"},
+        {"x.yaml", "clips:\n  a:\n    layers: [{picture: stork#wing}]", "x.yaml:3: unknown piece 'stork#wing'"},
+        {"x.yaml", "clips:\n  a:\n    frame: 3", "x.yaml:3: unknown key 'frame'"},
+        {"x.yaml", "clips:\n  a: {layers: [{text: $title}]}", "x.yaml:2: no `with` gives $title"},
+        {"x.yaml", "clips:\n  a: {layers: [{clip: b}]}\n  b: {layers: [{clip: a}]}",
+         "x.yaml:3: the clip 'a' contains itself"},
+        {"x.yaml", "clips:\n  a: {layers: [{include: a}]}", "x.yaml:2: the clip 'a' contains itself"},
+        {"x.yaml", "clips:\n  a: {like: a}", "x.yaml:2: the clip 'a' is like itself"},
+        {"x.yaml", clip + "      1 s x=1\n      2 sound moo", "x.yaml:7: unknown sound 'moo'"},
+        {"x.yaml", clip + "      20-31 s x=1", "x.yaml:6: 20-31 lies beyond the last frame, 30"},
+        {"x.yaml", clip + "      1 s wing.turn=1", "x.yaml:6: stork has no part 'wing'"},
+        {"x.yaml", clip + "      1-9 segment\n      5 s do nod", "x.yaml:7: this runs until frame 14"},
+        {"x.yaml", clip + "      1-9 s walk 900 0", "x.yaml:6: too far for stork to walk"},
+        {"x.yaml", clip + "      2-30 segment to=1\n      2-9 s x=300", "x.yaml:6: 's' ends 300 units from"},
+        {"x.yaml", clip + "      1-9 s move @s.beak", "x.yaml:6: where 's' goes depends on where it goes"},
+    };
+    for (const auto& [file, text, message] : cases) {
+        write(file, text);
+        EXPECT_THAT([&] { bake(); }, testing::ThrowsMessage<Mistake>(testing::HasSubstr(message))) << text;
+        std::filesystem::remove(folders.assets / file);
+    }
+}
+
+}  // namespace
+}  // namespace fern::baker

@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <thread>
+
+#include "platform/sdl/loudspeaker.h"
+#include "scratch_folder.h"
+
+namespace fern::platform::sdl {
+namespace {
+
+using namespace std::chrono_literals;
+using timeline::Sound;
+using timeline::SoundSource;
+
+TEST(Limiter, LeavesQuietSoundAloneAndRecoversFromALoudOne) {
+    std::vector<float> samples(400'000, 0.5F);
+    samples[100] = -40;
+    Limiter().process(samples);
+    EXPECT_EQ(samples[99], 0.5F);
+    EXPECT_GT(samples[100], -1);
+    EXPECT_LT(samples[100], -0.9F);
+    EXPECT_EQ(samples.back(), 0.5F);
+}
+
+/// SDL's "disk" device writes the mix to a file. Each sound is one steady level, so the last sample tells what plays.
+class Loudspeaking : public ::testing::Test {
+protected:
+    static constexpr float kLevel = 1.0F / 64;
+
+    Loudspeaking() {
+        SDL_setenv("SDL_AUDIODRIVER", "disk", 1);
+        SDL_setenv("SDL_DISKAUDIOFILE", (folder_ / "mix").c_str(), 1);
+        speaker_.emplace(folder_.path());
+    }
+
+    Sound steady(const std::string& file, std::uint32_t frames) {
+        const std::uint32_t bytes = frames * 4;
+        const std::uint32_t header[] = {SDL_FOURCC('R', 'I', 'F', 'F'), bytes + 36, SDL_FOURCC('W', 'A', 'V', 'E'),
+            SDL_FOURCC('f', 'm', 't', ' '), 16, 0x20001, 44100, 44100 * 4, 0x100004, SDL_FOURCC('d', 'a', 't', 'a'), bytes};
+        const std::vector samples(bytes / 2, static_cast<std::int16_t>(kLevel * 32768));
+        std::ofstream out(folder_ / file, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(header), sizeof header);
+        out.write(reinterpret_cast<const char*>(samples.data()), bytes);
+        return {file, file};
+    }
+
+    /// Waits until the mix is as loud as that many sounds.
+    ::testing::AssertionResult comesTo(float sounds) {
+        float sample = -1;
+        for (int attempt = 0; attempt < 1000; ++attempt) {
+            speaker_->update();
+            std::this_thread::sleep_for(10ms);
+            std::ifstream mix(folder_ / "mix", std::ios::binary);
+            mix.seekg(-std::streamoff(sizeof sample), std::ios::end).read(reinterpret_cast<char*>(&sample), sizeof sample);
+            if (std::abs(sample / kLevel - sounds) < 0.1F) return ::testing::AssertionSuccess();
+        }
+        return ::testing::AssertionFailure() << "it is as loud as " << sample / kLevel;
+    }
+
+    test::ScratchFolder folder_;
+    Sound effect_ = steady("effect.wav", 20 * 44100);
+    Sound tune_ = steady("tune.wav", 500);
+    std::optional<Loudspeaker> speaker_;
+};
+
+TEST_F(Loudspeaking, DropsNoEffectAndNeverClips) {
+    for (int i = 0; i < 40; ++i) speaker_->playEffect(effect_, SoundSource::Code);
+    EXPECT_TRUE(comesTo(40));
+    for (int i = 0; i < 160; ++i) speaker_->playEffect(effect_, SoundSource::Code);
+    EXPECT_TRUE(comesTo(0.98F / kLevel));
+    speaker_->stopAll();
+    EXPECT_TRUE(comesTo(0));
+}
+
+TEST_F(Loudspeaking, MutedSoundsGoOnAndComeBack) {
+    speaker_->setVolume(SoundSource::Timeline, 0);
+    speaker_->startTune(tune_);
+    speaker_->playEffect(effect_, SoundSource::Timeline);
+    speaker_->playEffect(effect_, SoundSource::Code);
+    EXPECT_TRUE(comesTo(1));
+    speaker_->setVolume(SoundSource::Timeline, 1);
+    EXPECT_TRUE(comesTo(3));
+    speaker_->stopTune(tune_);
+    EXPECT_TRUE(comesTo(2));
+}
+
+TEST_F(Loudspeaking, MissingAndDamagedSoundsAreSilent) {
+    const Sound missing{"missing", "missing.ogg"};
+    const Sound damaged = steady("damaged.wav", 500);
+    resize_file(folder_ / damaged.file, 20);
+    for (const Sound* sound : {&missing, &damaged}) {
+        speaker_->playEffect(*sound, SoundSource::Code);
+        speaker_->startTune(*sound);
+    }
+    speaker_->playEffect(effect_, SoundSource::Code);
+    EXPECT_TRUE(comesTo(1));
+}
+
+}  // namespace
+}  // namespace fern::platform::sdl

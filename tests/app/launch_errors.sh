@@ -1,0 +1,20 @@
+#!/bin/bash
+# What keeps the book from opening is told in one line, and is never a crash.
+source "$(dirname "$0")/common.sh"
+
+refuses() {
+    local status=0
+    timeout 60 "$program" 2>"$scratch/said" || status=$?
+    ((status == 1)) || fail "$1: the exit status is $status"
+    [[ $(wc -l <"$scratch/said") == 1 ]] && grep -q "^fern-valley: .*$2" "$scratch/said" || fail "$1"
+}
+
+DISPLAY=:4711 refuses "no display" "no display"
+
+export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+truncate --size 100 "$content/fonts/Andika-Bold.ttf"
+refuses "a damaged font" Andika-Bold.ttf
+truncate --size -100 "$content/book.pack"
+refuses "a damaged pack" ""
+rm -r "$content"
+refuses "no content" book.pack

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <map>
 #include <set>
 #include <sstream>
@@ -92,6 +93,15 @@ double numberIn(const std::string& text, const Origin& origin) {
     return number;
 }
 
+/// The tempo at which `%%fit BEATS FRAMES` holds. ABC counts in whole numbers, so a small unit makes it exact enough.
+SourceLine tempoFor(const std::string& fit, const Origin& origin) {
+    const auto [first, second] = split(fit);
+    const double beats = numberIn(first, origin);
+    const double minutes = numberIn(second, origin) / kFramesPerSecond / 60;
+    if (beats <= 0 || minutes <= 0) throw Mistake(origin, "%%fit needs some beats and some frames");
+    return {"Q:1/128=" + std::to_string(std::lround(32 * beats / minutes)), origin};
+}
+
 void addLine(SoundSource& sound, const SourceLine& line) {
     const auto [word, rest] = split(line.text);
     if (word == "%%loop") {
@@ -99,6 +109,8 @@ void addLine(SoundSource& sound, const SourceLine& line) {
     } else if (word == "%%film") {
         sound.kind = SoundSource::Kind::film;
         sound.seconds = numberIn(rest, line.origin) / kFramesPerSecond;
+    } else if (word == "%%fit") {
+        sound.notes.push_back(tempoFor(rest, line.origin));
     } else if (word == "%%seconds") {
         sound.seconds = numberIn(rest, line.origin);
     } else if (word == "%%level") {

@@ -100,7 +100,7 @@ SoundStudio::Performance SoundStudio::perform(const SoundSource& sound) const {
     if (complaints.find("fluidsynth: ") != std::string::npos) throw Mistake(origin_, complaints);
 
     Wave wave = readRaw(scratch("played"), 2);
-    if (music) return {std::move(wave), midiSeconds(sound)};
+    if (music) return {std::move(wave), midiSeconds()};
     return {sox(soxInput(wave), 1, {"", origin_})};
 }
 
@@ -162,31 +162,21 @@ void SoundStudio::writeMidi(const SoundSource& sound) const {
                   sound.name + ": " + complaint[2].str());
 }
 
-double SoundStudio::midiSeconds(const SoundSource& sound) const {
+double SoundStudio::midiSeconds() const {
     std::map<long, double> microsecondsPerBeat;
-    std::vector<long> ends;
-    bool hasNotes = false;
+    long end = 0;
     std::istringstream events(run({"mftext", scratch("notes.mid")}, origin_));
     for (std::string event; std::getline(events, event);) {
         if (!event.starts_with("Time=")) continue;
         const long tick = std::stol(event.substr(event.find('=') + 1));
         if (event.find("Tempo") != std::string::npos) {
             microsecondsPerBeat[tick] = std::stod(event.substr(event.rfind('=') + 1));
-        } else if (event.find("Note on") != std::string::npos) {
-            hasNotes = true;
-        } else if (event.find("end of track") != std::string::npos && std::exchange(hasNotes, false)) {
-            ends.push_back((tick + kTicksPerSixteenth / 2) / kTicksPerSixteenth * kTicksPerSixteenth);
+        } else if (event.find("end of track") != std::string::npos) {
+            end = std::max(end, tick / kTicksPerSixteenth * kTicksPerSixteenth);
         }
-    }
-    if (ends.empty()) throw Mistake(origin_, sound.name + " is silent");
-    if (std::ranges::min(ends) != std::ranges::max(ends)) {
-        std::string lengths;
-        for (const long end : ends) lengths += ' ' + std::to_string(end / kTicksPerSixteenth);
-        throw Mistake(origin_, sound.name + ": its voices differ in length. In sixteenths:" + lengths);
     }
 
     double seconds = 0;
-    long end = ends.front();
     for (auto tempo = microsecondsPerBeat.rbegin(); tempo != microsecondsPerBeat.rend(); ++tempo) {
         seconds += static_cast<double>(end - tempo->first) / kTicksPerBeat * tempo->second / 1e6;
         end = tempo->first;

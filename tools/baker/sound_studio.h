@@ -38,7 +38,7 @@ private:
     /// Gives all that the program printed.
     std::string run(Words command, const Origin& origin) const;
     void writeMidi(const SoundSource& sound) const;
-    [[nodiscard]] double midiSeconds(const SoundSource& sound) const;
+    [[nodiscard]] double midiSeconds() const;
     [[nodiscard]] Words soxInput(const Wave& wave) const;
     [[nodiscard]] Wave sox(const Words& input, std::size_t channels, const SourceLine& effects) const;
     [[nodiscard]] std::string scratch(const char* name) const;

@@ -1,0 +1,76 @@
+#include "listening.h"
+
+namespace fern::baker {
+namespace {
+
+namespace fs = std::filesystem;
+
+class SoundBaking : public Listening {
+protected:
+    /// Each sound may start with `%%use head`: a marimba, in bars of two seconds.
+    std::vector<timeline::Sound> bake(const std::string& text) {
+        writeFile(folders_.assets / "sounds/head.abc",
+                  "%%text head\nM:4/4\nL:1/4\nQ:1/4=120\nK:C\n%%MIDI program 12\n");
+        writeFile(folders_.assets / "sounds/test.abc", text);
+        return bakeSounds(folders_);
+    }
+};
+
+TEST_F(SoundBaking, AMistakeIsReportedWithItsLine) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"T:a\n%%use head\nCDEF|\n% a remark\nCDE|CDEF|", "test.abc:5: a: Track 0 Bar 1 has 3"},
+        {"T:a\n%%use head\nCDEF|\n!nonsense!CDEF|", "test.abc:4: a: "},
+        {"T:a\n%%use head\nC4|\n\nT:a\n%%use head\nD4|", "test.abc:5: there is a sound \"a\" already"},
+        {"T:a\n%%use head\nz4|", "test.abc:1: a is silent"},
+        {"T:../a\n%%use head\nC4|", "test.abc:1: a sound's name"},
+        {"T:a\n%%use tail", "test.abc:2: there is no text"},
+        {"%%text b\n%%use b\n\nT:a\n%%use b", "test.abc:2: the text \"b\" uses itself"},
+        {"T:a\n%%use head\n$note4|", "test.abc:3: $note has no value"},
+        {"T:a\n%%lvel -3", "test.abc:2: unknown directive"},
+        {"T:a\n%%level loud", "test.abc:2: \"loud\" is not a number"},
+        {"T:a\n%%use head\n!glide up!C4|", "test.abc:3: a glide"},
+        {"T:a\n%%use head\n%%sox wibble\nC4|", "test.abc:3: sox failed"},
+        {"T:a\n%%loop\n%%use head\nV:1\nC4|C4|\nV:2\nE4|", "test.abc:1: a: Track 2 is 4"},
+        {"T:a\n%%film 60\n%%use head\nC4|C4|", "test.abc:1: a lasts 4"},
+    };
+    for (const auto& [text, message] : cases) {
+        try {
+            bake(text);
+            ADD_FAILURE() << "accepted: " << text;
+        } catch (const Mistake& mistake) {
+            EXPECT_PRED_FORMAT2(testing::IsSubstring, message, mistake.what());
+        }
+    }
+}
+
+TEST_F(SoundBaking, OnlyWhatChangedIsTouched) {
+    const std::string start =
+        "T:$name-call\n%%each cast\n%%use head\n$note4|\n\n%%row cast\n%%let name a\n%%let note C\n";
+    const std::string second = "\n%%row cast\n%%let name b\n%%let note ";
+    const auto before = bake(start + second + "D");
+    ASSERT_EQ(before.size(), 2U);
+    EXPECT_EQ(before[1].name, "b-call");
+    const auto written = fs::last_write_time(folders_.output / before[0].file);
+    const Wave old = hear(before[1]);
+
+    const auto after = bake("% a new remark\n" + start + second + "G");
+    EXPECT_EQ(fs::last_write_time(folders_.output / after[0].file), written);
+    EXPECT_NE(hear(after[1]).samples, old.samples);
+    EXPECT_EQ(filesBelow(folders_.output, ".ogg").size(), 2U);
+}
+
+TEST_F(SoundBaking, ALoopHasItsWrittenLengthAndItsLastNoteRingsOnAtTheStart) {
+    const Wave wave = hear(bake("T:a\n%%loop\n%%use head\nz4|\nQ:1/4=240\nz3 C|").at(0));
+    ASSERT_NEAR(wave.seconds(), 3, .001);
+    EXPECT_NEAR(stretchOf(wave, 0, .05).peak(), stretchOf(wave, 2.95, wave.seconds()).peak(), 6);
+}
+
+TEST_F(SoundBaking, AScoreHitsItsFrames) {
+    const Wave wave = hear(bake("T:a\n%%film 200\n%%use head\n%%fit 4 47\nz4|\n%%fit 8 101\nz4|z4|C4|").at(0));
+    constexpr double kFrame = 1.0 / 30;
+    EXPECT_LT(stretchOf(wave, 0, 147 * kFrame).peak(), wave.peak() - 40);
+    EXPECT_NEAR(stretchOf(wave, 148 * kFrame, 149 * kFrame).peak(), wave.peak(), 3);
+}
+
+}  // namespace
+}  // namespace fern::baker

@@ -1,0 +1,171 @@
+// What the code takes for granted about the content. Besides these, every test that plays the book fails when the code
+// reaches for a name or a frame that is not there.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "chapters/cast.h"
+#include "shell/clips.h"
+#include "shell/places.h"
+#include "support/reader.h"
+
+namespace fern::tests {
+namespace {
+
+using timeline::Rect;
+
+struct Role {
+    std::string instance;
+    /// Empty for a clip that has no class.
+    std::string symbol;
+    /// The last frame that the code names.
+    int frames;
+    /// Each with its rest frame.
+    std::map<std::string, int> buttons = {};
+};
+
+struct Cast {
+    std::vector<Page> pages;
+    std::vector<Role> roles;
+};
+
+// clang-format off
+const std::vector<Cast> kCasts{
+    {{Page::Chapter1, Page::Copy1}, {
+        {"tvmom1bt", "tvmombbt1_170", 365, {{"tvmom1btn", 2}, {"tvmom2btn", 38}, {"tvmom3btn", 193}}},
+        {"ovibt1", "oviabt1_134", 196, {{"ovi1btn", 11}, {"ovi2btn", 41}}},
+        {"rhambt1", "rhamabt1_81", 520, {{"rham1btn", 86}, {"rham2btn", 190}, {"rham3btn", 488}, {"rham4btn", 519}}},
+        {"dragonfbt1", "dragonfbt3_211", 127, {{"dragonf1btn", 41}, {"skink1btn", 126}}},
+        {"eggbt1", "eggbt1_72", 271, {{"egg2btn", 1}, {"egg2_1btn", 34}, {"egg2_2btn", 271}}},
+        {"eggbt2", "eggbt2_74", 269, {{"egg3btn", 1}, {"egg3_1btn", 33}, {"egg3_2btn", 269}}},
+        {"eggbt3", "eggbt3_77", 2, {{"egg4btn", 1}}},
+        {"eggbt4", "eggbt4_79", 2, {{"egg5btn", 1}}},
+        {"treebracbt1", "treebracbt1_66", 2, {{"treebrac1btn", 1}}},
+        {"treebracbt3", "treebracbt3_69", 2, {{"treebrac3btn", 1}}},
+        {"bgm1", "", 1}}},
+    {{Page::Chapter2, Page::Copy2}, {
+        {"tvmom1bt1", "tvmom1bt1_392", 213, {{"tvmom1mv1btn", 44}, {"meet1btn", 44}}},
+        {"egg1bt1", "egg1bt1_346", 302, {{"egg1mv1btn", 1}, {"egg1mv2btn", 15}, {"egg1mv3btn", 26}, {"egg1mv4btn", 38}}},
+        {"egg2bt1", "egg2bt1_255", 265, {{"egg2mv1btn", 1}, {"egg2mv2btn", 14}, {"egg2mv3btn", 25}, {"egg2mv4btn", 36}}},
+        {"egg3bt1", "egg3bt1_300", 282, {{"egg3mv1btn", 1}, {"egg3mv2btn", 15}, {"egg3mv3btn", 25}, {"egg3mv4btn", 46}}},
+        {"tree1bt", "tree1bt_243", 2, {{"tree1btn", 1}}},
+        {"tree2bt", "tree2bt_246", 2, {{"tree2btn", 1}}},
+        {"tree4bt", "tree4bt_249", 2, {{"tree3btn", 1}}},
+        {"tree5bt", "tree5bt_252", 2, {{"tree4btn", 1}}},
+        {"tvneigh1bt1", "", 95},
+        {"tvneigh2bt1", "", 112},
+        {"bgm2", "", 1}}},
+    {{Page::Chapter3}, {
+        {"tvcapbt1", "tvcap1bt_473", 513, {{"tvcap1btn", 2}}},
+        {"vupibt1", "vupi1bt_511", 319, {{"vupi1btn", 1}}},
+        {"tvmombt2", "tvmoma2bt_504", 488, {{"tvmoma1btn", 2}}},
+        {"tvbabybt1", "tvbaby1bt_470", 2, {{"tvbaby1btn", 1}}},
+        {"tvbabybt3", "tvbaby3bt_456", 2, {{"tvbaby3btn", 1}}},
+        {"tvneighbt1", "tvneigh1bt_517", 58, {{"tvneigh1btn", 1}}},
+        {"tvneighbt2", "tvneigh2bt_498", 61, {{"tvneigh2btn", 1}}},
+        {"tvneighbt3", "tvneigh3bt_445", 60, {{"tvneigh3btn", 1}}},
+        {"bgm3", "", 1}}},
+    {{Page::Chapter4}, {
+        {"vupibt2", "vupi2bt_580", 228, {{"vupi2btn", 138}}},
+        {"rapbt1", "rap1bt_529", 343, {{"rap1btn", 91}}},
+        {"rapbt2", "rap2bt_587", 270, {{"rap2btn", 91}}},
+        {"tribt1", "tri1bt_611", 233, {{"tri1btn", 14}}},
+        {"ankylbt1", "ankyl1bt_557", 224, {{"ankyl1btn", 14}}},
+        {"dragonf5", "", 1},
+        {"skink5", "", 1},
+        {"bgm4", "", 1}}},
+    {{Page::Chapter5}, {
+        {"tvcapbt3", "tvcap3bt_733", 918, {{"tvcap2btn", 271}}},
+        {"vupibt3", "vupi3bt_743", 254, {{"vupi3btn", 253}}},
+        {"tribt2", "tri2bt_721", 359, {{"tri2btn", 166}, {"tri3btn", 358}}},
+        {"ankylbt2", "ankyl2bt_685", 328, {{"ankyl2btn", 139}, {"ankyl3btn", 327}}},
+        {"bronbt1", "bron1bt_651", 266, {{"bron1btn", 113}, {"bron2btn", 265}}},
+        {"bigterribt2", "bigterri2bt_694", 72, {{"bigterri1btn", 71}}},
+        {"grassbt1", "grassbt1_640", 1},
+        {"grassbt2", "grassbt2_644", 1},
+        {"grassbt3", "grassmv33_1_648", 2, {{"grass3btn", 1}}},
+        {"bgm5", "", 1}}},
+};
+// clang-format on
+
+std::set<int> framesOf(const std::string& child, const timeline::Symbol& symbol) {
+    std::set<int> frames;
+    for (const timeline::Layer& layer : symbol.layers) {
+        for (int frame = layer.first; layer.name == child && frame <= layer.last; ++frame) frames.insert(frame);
+    }
+    return frames;
+}
+
+void expectFitForAFinger(const timeline::DisplayObject& button) {
+    constexpr Rect kBannerStrip{544, 1386, 960, 150};
+    constexpr double kRounding = .01;
+    const Rect hit = button.hitBounds().value_or(Rect{});
+    EXPECT_GE(std::min(hit.width, hit.height), 150 - kRounding);
+    EXPECT_GE(std::min({hit.left, hit.top, timeline::kStageWidth - hit.right(), timeline::kStageHeight - hit.bottom()}),
+              -kRounding);
+    EXPECT_FALSE(hit.overlaps(kBannerStrip) && hit.bottom() > kBannerStrip.top + kRounding);
+}
+
+void expectRole(Reader& reader, const Role& role) {
+    timeline::Clip& clip = reader.clip(role.instance);
+    ASSERT_GE(clip.frameCount(), role.frames);
+    if (role.symbol.empty()) {
+        EXPECT_FALSE(chapters::cast().contains(clip.symbolName()));
+        return;
+    }
+    ASSERT_EQ(clip.symbolName(), role.symbol);
+    for (const auto& [button, rest] : role.buttons) {
+        SCOPED_TRACE(button);
+        // Shown for longer, a stray tap would strand a character for good.
+        ASSERT_EQ(framesOf(button, *realLibrary().symbol(role.symbol)), std::set{rest});
+        clip.stopAt(rest);
+        expectFitForAFinger(*clip.child(button));
+    }
+}
+
+TEST(Content, EveryPageHasItsCastThroughoutWithEachButtonOnItsRestFrameAlone) {
+    for (const Cast& cast : kCasts) {
+        for (const Page page : cast.pages) {
+            Reader reader(page);
+            std::vector<timeline::Ref<timeline::DisplayObject>> onFirstFrame;
+            for (const Role& role : cast.roles) onFirstFrame.emplace_back(&reader.object(role.instance));
+            reader.wait(39);
+            for (std::size_t i = 0; i < cast.roles.size(); ++i) {
+                SCOPED_TRACE(cast.roles[i].instance);
+                EXPECT_TRUE(onFirstFrame[i]);
+                expectRole(reader, cast.roles[i]);
+            }
+            EXPECT_TRUE(reader.find("soundbt1/soundstopbtn"));
+        }
+    }
+}
+
+TEST(Content, EveryClassHasItsSymbolAndTheThirdEggItsLid) {
+    for (const timeline::ClipClasses& classes : {chapters::cast(), shell::clips()}) {
+        for (const auto& [symbol, make] : classes) EXPECT_NE(realLibrary().symbol(symbol), nullptr) << symbol;
+    }
+    Reader reader(Page::Chapter2);
+    reader.clip("egg3bt1").stopAt(40);
+    EXPECT_NE(reader.lookUp("egg3bt1/egg3mv1_6_325/__id1_"), nullptr);
+}
+
+TEST(Content, TheScenesLieWhereTheCodeCountsThem) {
+    using namespace shell;
+    const std::vector expected{kOpening, kChapter1,  kChapter2, kChapter3, kChapter4, kChapter5,
+                               kGallery, kCatchGame, kCopy1,    kCopy2,    kMoleGame, kCinema};
+    const std::vector<timeline::Scene>& scenes = realLibrary().symbol("RootTimeline")->scenes;
+    ASSERT_EQ(scenes.size(), expected.size());
+    for (std::size_t i = 0; i < scenes.size(); ++i) {
+        EXPECT_EQ(scenes[i].name, expected[i].name);
+        EXPECT_EQ(scenes[i].first, expected[i].first().globalFrame) << scenes[i].name;
+        EXPECT_EQ(scenes[i].frames, expected[i].length) << scenes[i].name;
+    }
+}
+
+}  // namespace
+}  // namespace fern::tests

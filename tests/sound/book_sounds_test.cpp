@@ -27,7 +27,7 @@ TEST_F(BookSounds, EffectsStartAtOnceAndAreShortAndGentle) {
         EXPECT_GT(stretchOf(wave, 0, 1.0 / 30).peak(), wave.peak() - 30);
         EXPECT_LT(wave.seconds(), step ? .25 : 2.5);
         EXPECT_LT(wave.peak(), step ? -12 : -7);
-        EXPECT_GT(wave.peak(), -24);
+        EXPECT_GT(wave.peak(), -26);
         EXPECT_LT(std::abs(wave.samples.back()), .005) << "it ends with a click";
     }
 }
@@ -46,11 +46,13 @@ TEST_F(BookSounds, MusicIsLevelAndWellBelowTheVoices) {
 }
 
 TEST_F(BookSounds, TheLastFinaleCanCheerAllAtOnce) {
-    const auto voices = heard(false, "-happy");
-    Wave all;
-    for (const std::string name : {"cap", "tri", "ankyl", "bron", "pip", "big"}) all.add(voices.at(name + "-happy"));
-    const double roomForTheTune = 1 - std::pow(10, heard(true, "tune-chapter5").begin()->second.peak() / 20);
-    EXPECT_LT(all.peak(), 20 * std::log10(roomForTheTune));
+    const double roomBesideTheTune = 1 - std::pow(10, heard(true, "tune-chapter5").begin()->second.peak() / 20);
+    for (const std::string mood : {"-call", "-happy", "-laugh", "-surprise"}) {
+        const auto voices = heard(false, mood);
+        Wave all;
+        for (const char* name : {"cap", "tri", "ankyl", "bron", "pip", "big"}) all.add(voices.at(name + mood));
+        EXPECT_LT(all.peak(), 20 * std::log10(roomBesideTheTune)) << mood;
+    }
 }
 
 TEST_F(BookSounds, TunesLoopWithoutAGapOrAClick) {
@@ -63,7 +65,7 @@ TEST_F(BookSounds, TunesLoopWithoutAGapOrAClick) {
         EXPECT_GT(stretchOf(wave, 0, .02).loudness(), wave.loudness() - 25);
 
         // A click would be a step from the last sample to the first that is larger than the steps around it.
-        const Wave after = stretchOf(wave, 0, .02);
+        const Wave after = stretchOf(wave, 0, .001);
         float usual = 0;
         for (const auto& samples : {before.samples, after.samples}) {
             for (std::size_t i = 2; i < samples.size(); ++i)

@@ -114,7 +114,7 @@ Wave SoundStudio::treat(const Wave& wave, const SourceLine& effects) const {
 
 std::string SoundStudio::encode(const Wave& wave) const {
     Words command = soxInput(wave);
-    command.insert(command.begin(), {"sox", "-R"});
+    command.insert(command.begin(), {"sox", "-R", "-D"});
     command.insert(command.end(), {"-C", "5", "--comment", "", scratch("sound.ogg")});
     run(command, origin_);
     return readFile(scratch("sound.ogg"));

@@ -13,12 +13,12 @@ namespace fs = std::filesystem;
 using Kind = SoundSource::Kind;
 
 /// Part of every fingerprint: change it with any change in how sounds are rendered.
-constexpr const char* kRecipe = "sounds 1";
+constexpr const char* kRecipe = "sounds 2";
 
 // In decibels below full scale. Effects leave room for a whole cast to sound at once.
-constexpr double kEffectLoudness = -21;
-constexpr double kEffectPeak = -9;
-constexpr double kMusicLoudness = -32;
+constexpr double kEffectLoudness = -23;
+constexpr double kEffectPeak = -10;
+constexpr double kMusicLoudness = -34;
 constexpr double kSilence = -80;
 /// Room for a treatment to raise some frequencies without clipping.
 constexpr double kTreatmentPeak = -18;

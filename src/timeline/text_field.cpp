@@ -11,7 +11,7 @@ namespace {
 
 /// In font sizes.
 constexpr double kLetterWidth = 0.55;
-constexpr double kLineHeight = 1.25;
+constexpr double kLineHeight = 1.2;
 
 Point estimateSize(const std::string& text, const TextStyle& style) {
     Point size;

@@ -38,7 +38,8 @@ timeline::ClipClasses cast() {
     using namespace chapter5;
 
     timeline::ClipClasses all;
-    all.merge(classesOf<tvmombbt1_170, oviabt1_134, rhamabt1_81, dragonfbt3_211, eggbt1_72, eggbt3_77, treebracbt1_66>());
+    all.merge(
+        classesOf<tvmombbt1_170, oviabt1_134, rhamabt1_81, dragonfbt3_211, eggbt1_72, eggbt3_77, treebracbt1_66>());
     all.merge(classesOf<tvmom1bt1_392, egg1bt1_346, egg3mv1_6_325, tree1bt_243>());
     all.merge(classesOf<vupi1bt_511, tvcap1bt_473, tvmoma2bt_504, tvbaby1bt_470, tvneigh1bt_517>());
     all.merge(classesOf<vupi2bt_580, rap1bt_529, ankyl1bt_557, tri1bt_611>());

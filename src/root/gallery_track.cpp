@@ -29,9 +29,14 @@ struct Key {
 /// steps back a little where the loop closes.
 constexpr double kTipped = -6.995;
 constexpr double kNearlyUpright = -.33746;
-constexpr std::array kCycle{Key{0, 0},        Key{6, kTipped},         Key{11, kNearlyUpright},
-                            Key{16, kTipped}, Key{21, kNearlyUpright}, Key{26, kTipped},
-                            Key{31, kNearlyUpright}, Key{37, 0}};
+constexpr std::array kCycle{Key{0, 0},
+                            Key{6, kTipped},
+                            Key{11, kNearlyUpright},
+                            Key{16, kTipped},
+                            Key{21, kNearlyUpright},
+                            Key{26, kTipped},
+                            Key{31, kNearlyUpright},
+                            Key{37, 0}};
 constexpr int kCycleFrames = kCycle.back().frame + 1;
 
 double turnAt(int frame) {

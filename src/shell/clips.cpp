@@ -11,7 +11,8 @@
 namespace fern::shell {
 
 timeline::ClipClasses clips() {
-    return timeline::classesOf<icon_clearbt_14, story_ic_back_56, NavigationClip, homebt2_919, soundbt_231, mc_피아노_819>();
+    return timeline::classesOf<icon_clearbt_14, story_ic_back_56, NavigationClip, homebt2_919, soundbt_231,
+                               mc_피아노_819>();
 }
 
 }  // namespace fern::shell

@@ -38,7 +38,8 @@ private:
 
     void awaitClosing(const Panel& panel) {
         stop();
-        listen(panel.closeButton, timeline::Event::Tap, {this, panel.closeButton, [this, &panel] { homebtn1handler(panel); }});
+        listen(panel.closeButton, timeline::Event::Tap,
+               {this, panel.closeButton, [this, &panel] { homebtn1handler(panel); }});
     }
 
     void homebtn1handler(const Panel& panel) { playFrom(panel.closing); }

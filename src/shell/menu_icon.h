@@ -16,13 +16,15 @@ public:
         Scene opens;
     };
 
+    // clang-format off
     static constexpr std::array kFamily{
-        Row{"icon_clearbt_14", kCopy1},     //
-        Row{"icon_clearbt2_13", kChapter1},  //
-        Row{"icon_clearbt3_12", kCatchGame},  //
-        Row{"icon_clearbt4_11", kGallery},  //
+        Row{"icon_clearbt_14",  kCopy1},
+        Row{"icon_clearbt2_13", kChapter1},
+        Row{"icon_clearbt3_12", kCatchGame},
+        Row{"icon_clearbt4_11", kGallery},
         Row{"icon_clearbt5_10", kMoleGame},
     };
+    // clang-format on
 
     explicit icon_clearbt_14(const Row& icon) {
         setScript(kRest, [this] { stop(); });

@@ -8,11 +8,15 @@ namespace fern::timeline {
 
 /// The class of one symbol, which it names in `kSymbol`.
 template <class T>
-concept SingleClass = requires { T::kSymbol; };
+concept SingleClass = requires {
+    T::kSymbol;
+};
 
 /// The class of a family of symbols. Each row of its `kFamily` names a `symbol`, whose clips are made from that row.
 template <class T>
-concept FamilyClass = requires { T::kFamily.front().symbol; };
+concept FamilyClass = requires {
+    T::kFamily.front().symbol;
+};
 
 template <class T>
 requires SingleClass<T> || FamilyClass<T>

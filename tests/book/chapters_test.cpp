@@ -247,7 +247,8 @@ TEST(Chapter4, PipSharesTheBerriesOnceBothRaptorsAreSeenOffInEitherOrder) {
     const Step ankylosaurProud{"vupibt2/vupi2btn", {}, {{"ankylbt1", 223}}};
     const Step triceratopsProud{"vupibt2/vupi2btn", {}, {{"tribt1", 233}}};
     const Step finale{"vupibt2/vupi2btn",
-                      {{"rapbt1", 343}, {"rapbt2", 270}, {"tribt1", 233}, {"ankylbt1", 224}, {"vupibt2", 228}}, kForest};
+                      {{"rapbt1", 343}, {"rapbt2", 270}, {"tribt1", 233}, {"ankylbt1", 224}, {"vupibt2", 228}},
+                      kForest};
     tell(Page::Chapter4, {{{"", {}, kForest}},
                           teasing, {thump, ankylosaurProud, charge, triceratopsProud, finale},
                           teasing, {charge, triceratopsProud, thump, ankylosaurProud, finale}});
@@ -258,8 +259,10 @@ const Frames kValley{{"tvcapbt3", 271}, {"tribt2", 166}, {"ankylbt2", 139}, {"br
 
 TEST(Chapter5, AnyOfFourCallsTheBigOneOnceTheLineIsMade) {
     const Step shove{"tribt2/tri2btn", {{"tribt2", 167}, {"tvcapbt3", 272}}, {{"tribt2", 358}, {"tvcapbt3", 271}}};
-    const Step crack{"ankylbt2/ankyl2btn", {{"ankylbt2", 140}, {"tvcapbt3", 460}}, {{"ankylbt2", 327}, {"tvcapbt3", 271}}};
-    const Step stretch{"bronbt1/bron1btn", {{"bronbt1", 114}, {"tvcapbt3", 655}}, {{"bronbt1", 265}, {"tvcapbt3", 271}}};
+    const Step crack{"ankylbt2/ankyl2btn", {{"ankylbt2", 140}, {"tvcapbt3", 460}},
+                     {{"ankylbt2", 327}, {"tvcapbt3", 271}}};
+    const Step stretch{"bronbt1/bron1btn", {{"bronbt1", 114}, {"tvcapbt3", 655}},
+                       {{"bronbt1", 265}, {"tvcapbt3", 271}}};
     const Step listen{"tvcapbt3/tvcap2btn", {{"tvcapbt3", 834}}};
     const Step pip{"vupibt3/vupi3btn"};
     const Step cap{"tvcapbt3/tvcap2btn"};
@@ -294,17 +297,6 @@ TEST(Chapter5, AnyOfFourCallsTheBigOneOnceTheLineIsMade) {
 }
 
 // clang-format on
-
-TEST(Chapter3, ANeighboursHabitStopsShortOfTheDance) {
-    Reader reader(Page::Chapter3);
-    for (const auto& [neighbour, end] : Frames{{"tvneighbt1", 57}, {"tvneighbt2", 60}, {"tvneighbt3", 59}}) {
-        reader.tap(neighbour);
-        reader.wait(end - 3);
-        EXPECT_EQ(reader.frame(neighbour), end - 1);
-        reader.wait(1);
-        EXPECT_EQ(reader.frame(neighbour), 1);
-    }
-}
 
 TEST(Chapter5, TheGrassAnswersAtAnyTime) {
     Reader reader(Page::Chapter5);

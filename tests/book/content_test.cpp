@@ -27,6 +27,9 @@ struct Role {
     int frames;
     /// Each with its rest frame.
     std::map<std::string, int> buttons = {};
+    /// The frames that end a segment by leading straight back to a rest, and that rest.
+    std::vector<int> segmentEnds = {};
+    int backTo = 0;
 };
 
 struct Cast {
@@ -37,7 +40,7 @@ struct Cast {
 // clang-format off
 const std::vector<Cast> kCasts{
     {{Page::Chapter1, Page::Copy1}, {
-        {"tvmom1bt", "tvmombbt1_170", 365, {{"tvmom1btn", 2}, {"tvmom2btn", 38}, {"tvmom3btn", 193}}},
+        {"tvmom1bt", "tvmombbt1_170", 365, {{"tvmom1btn", 2}, {"tvmom2btn", 38}, {"tvmom3btn", 193}}, {365}, 2},
         {"ovibt1", "oviabt1_134", 196, {{"ovi1btn", 11}, {"ovi2btn", 41}}},
         {"rhambt1", "rhamabt1_81", 520, {{"rham1btn", 86}, {"rham2btn", 190}, {"rham3btn", 488}, {"rham4btn", 519}}},
         {"dragonfbt1", "dragonfbt3_211", 127, {{"dragonf1btn", 41}, {"skink1btn", 126}}},
@@ -49,10 +52,13 @@ const std::vector<Cast> kCasts{
         {"treebracbt3", "treebracbt3_69", 2, {{"treebrac3btn", 1}}},
         {"bgm1", "", 1}}},
     {{Page::Chapter2, Page::Copy2}, {
-        {"tvmom1bt1", "tvmom1bt1_392", 213, {{"tvmom1mv1btn", 44}, {"meet1btn", 44}}},
-        {"egg1bt1", "egg1bt1_346", 302, {{"egg1mv1btn", 1}, {"egg1mv2btn", 15}, {"egg1mv3btn", 26}, {"egg1mv4btn", 38}}},
-        {"egg2bt1", "egg2bt1_255", 265, {{"egg2mv1btn", 1}, {"egg2mv2btn", 14}, {"egg2mv3btn", 25}, {"egg2mv4btn", 36}}},
-        {"egg3bt1", "egg3bt1_300", 282, {{"egg3mv1btn", 1}, {"egg3mv2btn", 15}, {"egg3mv3btn", 25}, {"egg3mv4btn", 46}}},
+        {"tvmom1bt1", "tvmom1bt1_392", 213, {{"tvmom1mv1btn", 44}, {"meet1btn", 44}}, {110, 173, 212}, 44},
+        {"egg1bt1", "egg1bt1_346", 302, {{"egg1mv1btn", 1}, {"egg1mv2btn", 15}, {"egg1mv3btn", 26}, {"egg1mv4btn", 38}},
+         {80, 302}, 38},
+        {"egg2bt1", "egg2bt1_255", 265, {{"egg2mv1btn", 1}, {"egg2mv2btn", 14}, {"egg2mv3btn", 25}, {"egg2mv4btn", 36}},
+         {70, 265}, 36},
+        {"egg3bt1", "egg3bt1_300", 282, {{"egg3mv1btn", 1}, {"egg3mv2btn", 15}, {"egg3mv3btn", 25}, {"egg3mv4btn", 46}},
+         {89, 282}, 46},
         {"tree1bt", "tree1bt_243", 2, {{"tree1btn", 1}}},
         {"tree2bt", "tree2bt_246", 2, {{"tree2btn", 1}}},
         {"tree4bt", "tree4bt_249", 2, {{"tree3btn", 1}}},
@@ -61,26 +67,26 @@ const std::vector<Cast> kCasts{
         {"tvneigh2bt1", "", 112},
         {"bgm2", "", 1}}},
     {{Page::Chapter3}, {
-        {"tvcapbt1", "tvcap1bt_473", 513, {{"tvcap1btn", 2}}},
-        {"vupibt1", "vupi1bt_511", 319, {{"vupi1btn", 1}}},
-        {"tvmombt2", "tvmoma2bt_504", 488, {{"tvmoma1btn", 2}}},
+        {"tvcapbt1", "tvcap1bt_473", 513, {{"tvcap1btn", 2}}, {108, 245, 513}, 2},
+        {"vupibt1", "vupi1bt_511", 319, {{"vupi1btn", 1}}, {318}, 1},
+        {"tvmombt2", "tvmoma2bt_504", 488, {{"tvmoma1btn", 2}}, {99, 369, 488}, 2},
         {"tvbabybt1", "tvbaby1bt_470", 2, {{"tvbaby1btn", 1}}},
         {"tvbabybt3", "tvbaby3bt_456", 2, {{"tvbaby3btn", 1}}},
-        {"tvneighbt1", "tvneigh1bt_517", 58, {{"tvneigh1btn", 1}}},
-        {"tvneighbt2", "tvneigh2bt_498", 61, {{"tvneigh2btn", 1}}},
-        {"tvneighbt3", "tvneigh3bt_445", 60, {{"tvneigh3btn", 1}}},
+        {"tvneighbt1", "tvneigh1bt_517", 58, {{"tvneigh1btn", 1}}, {57}, 1},
+        {"tvneighbt2", "tvneigh2bt_498", 61, {{"tvneigh2btn", 1}}, {60}, 1},
+        {"tvneighbt3", "tvneigh3bt_445", 60, {{"tvneigh3btn", 1}}, {59}, 1},
         {"bgm3", "", 1}}},
     {{Page::Chapter4}, {
-        {"vupibt2", "vupi2bt_580", 228, {{"vupi2btn", 138}}},
-        {"rapbt1", "rap1bt_529", 343, {{"rap1btn", 91}}},
-        {"rapbt2", "rap2bt_587", 270, {{"rap2btn", 91}}},
+        {"vupibt2", "vupi2bt_580", 228, {{"vupi2btn", 138}}, {227}, 138},
+        {"rapbt1", "rap1bt_529", 343, {{"rap1btn", 91}}, {218}, 91},
+        {"rapbt2", "rap2bt_587", 270, {{"rap2btn", 91}}, {203}, 91},
         {"tribt1", "tri1bt_611", 233, {{"tri1btn", 14}}},
         {"ankylbt1", "ankyl1bt_557", 224, {{"ankyl1btn", 14}}},
         {"dragonf5", "", 1},
         {"skink5", "", 1},
         {"bgm4", "", 1}}},
     {{Page::Chapter5}, {
-        {"tvcapbt3", "tvcap3bt_733", 918, {{"tvcap2btn", 271}}},
+        {"tvcapbt3", "tvcap3bt_733", 918, {{"tvcap2btn", 271}}, {459, 654, 833, 917}, 271},
         {"vupibt3", "vupi3bt_743", 254, {{"vupi3btn", 253}}},
         {"tribt2", "tri2bt_721", 359, {{"tri2btn", 166}, {"tri3btn", 358}}},
         {"ankylbt2", "ankyl2bt_685", 328, {{"ankyl2btn", 139}, {"ankyl3btn", 327}}},
@@ -126,9 +132,13 @@ void expectRole(Reader& reader, const Role& role) {
         clip.stopAt(rest);
         expectFitForAFinger(*clip.child(button));
     }
+    for (const int end : role.segmentEnds) {
+        clip.playFrom(end);
+        EXPECT_TRUE(clip.currentFrame() == role.backTo && !clip.playing()) << "from " << end;
+    }
 }
 
-TEST(Content, EveryPageHasItsCastThroughoutWithEachButtonOnItsRestFrameAlone) {
+TEST(Content, EveryPageHasItsCastWithItsRestsButtonsAndSegmentEnds) {
     for (const Cast& cast : kCasts) {
         for (const Page page : cast.pages) {
             Reader reader(page);

@@ -22,7 +22,9 @@ public:
         Row{"treebracbt3_69", "treebrac3btn", second_branch::kStill, second_branch::kSpring},
     };
 
-    explicit treebracbt1_66(const Row& branch) : branch_(branch) { restAt(branch.still, branch.button, &treebracbt1_66::treebrac1btnhandler); }
+    explicit treebracbt1_66(const Row& branch) : branch_(branch) {
+        restAt(branch.still, branch.button, &treebracbt1_66::treebrac1btnhandler);
+    }
 
 private:
     void treebrac1btnhandler() { send(branch_.spring); }

@@ -18,8 +18,20 @@ public:
     };
 
     static constexpr std::array kFamily{
-        Row{"eggbt1_72", {"egg2btn", "egg2_1btn", "egg2_2btn"}, first_egg::kUntouched, first_egg::kWobble, first_egg::kWobbled, first_egg::kOnTheBank, first_egg::kHome},
-        Row{"eggbt2_74", {"egg3btn", "egg3_1btn", "egg3_2btn"}, second_egg::kUntouched, second_egg::kWobble, second_egg::kWobbled, second_egg::kOnTheBank, second_egg::kHome},
+        Row{.symbol = "eggbt1_72",
+            .buttons = {"egg2btn", "egg2_1btn", "egg2_2btn"},
+            .untouched = first_egg::kUntouched,
+            .wobble = first_egg::kWobble,
+            .wobbled = first_egg::kWobbled,
+            .onTheBank = first_egg::kOnTheBank,
+            .home = first_egg::kHome},
+        Row{.symbol = "eggbt2_74",
+            .buttons = {"egg3btn", "egg3_1btn", "egg3_2btn"},
+            .untouched = second_egg::kUntouched,
+            .wobble = second_egg::kWobble,
+            .wobbled = second_egg::kWobbled,
+            .onTheBank = second_egg::kOnTheBank,
+            .home = second_egg::kHome},
     };
 
     explicit eggbt1_72(const Row& egg) : egg_(egg) {

@@ -28,9 +28,33 @@ public:
     };
 
     static constexpr std::array kFamily{
-        Row{"egg1bt1_346", {"egg1mv1btn", "egg1mv2btn", "egg1mv3btn", "egg1mv4btn"}, first_egg::kWhole, first_egg::kCracked, first_egg::kPeeping, first_egg::kHatched, first_egg::kTrickEnd, first_egg::kToddleEnd, kLaughter},
-        Row{"egg2bt1_255", {"egg2mv1btn", "egg2mv2btn", "egg2mv3btn", "egg2mv4btn"}, second_egg::kWhole, second_egg::kCracked, second_egg::kPeeping, second_egg::kHatched, second_egg::kTrickEnd, second_egg::kToddleEnd, kFanfare},
-        Row{"egg3bt1_300", {"egg3mv1btn", "egg3mv2btn", "egg3mv3btn", "egg3mv4btn"}, third_egg::kWhole, third_egg::kCracked, third_egg::kPeeping, third_egg::kHatched, third_egg::kTrickEnd, third_egg::kToddleEnd, kFanfare},
+        Row{.symbol = "egg1bt1_346",
+            .buttons = {"egg1mv1btn", "egg1mv2btn", "egg1mv3btn", "egg1mv4btn"},
+            .whole = first_egg::kWhole,
+            .cracked = first_egg::kCracked,
+            .peeping = first_egg::kPeeping,
+            .hatched = first_egg::kHatched,
+            .trickEnd = first_egg::kTrickEnd,
+            .toddleEnd = first_egg::kToddleEnd,
+            .welcome = kLaughter},
+        Row{.symbol = "egg2bt1_255",
+            .buttons = {"egg2mv1btn", "egg2mv2btn", "egg2mv3btn", "egg2mv4btn"},
+            .whole = second_egg::kWhole,
+            .cracked = second_egg::kCracked,
+            .peeping = second_egg::kPeeping,
+            .hatched = second_egg::kHatched,
+            .trickEnd = second_egg::kTrickEnd,
+            .toddleEnd = second_egg::kToddleEnd,
+            .welcome = kFanfare},
+        Row{.symbol = "egg3bt1_300",
+            .buttons = {"egg3mv1btn", "egg3mv2btn", "egg3mv3btn", "egg3mv4btn"},
+            .whole = third_egg::kWhole,
+            .cracked = third_egg::kCracked,
+            .peeping = third_egg::kPeeping,
+            .hatched = third_egg::kHatched,
+            .trickEnd = third_egg::kTrickEnd,
+            .toddleEnd = third_egg::kToddleEnd,
+            .welcome = kFanfare},
     };
 
     explicit egg1bt1_346(const Row& egg) : egg_(egg) {

@@ -24,7 +24,9 @@ public:
         Row{"tree5bt_252", "tree4btn", beetle_tree::kStill, beetle_tree::kLetOutBeetle},
     };
 
-    explicit tree1bt_243(const Row& tree) : tree_(tree) { restAt(tree.still, tree.button, &tree1bt_243::tree1btnhandler); }
+    explicit tree1bt_243(const Row& tree) : tree_(tree) {
+        restAt(tree.still, tree.button, &tree1bt_243::tree1btnhandler);
+    }
 
 private:
     void tree1btnhandler() { send(tree_.answer); }

@@ -13,14 +13,14 @@ public:
     static constexpr std::string_view kSymbol = "tvcap1bt_473";
 
     tvcap1bt_473() {
-restAt(cap::kIdle, "tvcap1btn", &tvcap1bt_473::tvcap1btnhandler);
-returnTo(cap::kIdle, {cap::kChuckleEnd, cap::kLowerTailEnd, cap::kMeetPipEnd});
+        restAt(cap::kIdle, "tvcap1btn", &tvcap1bt_473::tvcap1btnhandler);
+        returnTo(cap::kIdle, {cap::kChuckleEnd, cap::kLowerTailEnd, cap::kMeetPipEnd});
     }
 
 private:
-void tvcap1btnhandler() {
-    if (allStandAt({mother::kIdle, pip::kPeeking})) sendAll({mother::kCheer, cap::kLowerTail, pip::kSlide});
-}
+    void tvcap1btnhandler() {
+        if (allStandAt({mother::kIdle, pip::kPeeking})) sendAll({mother::kCheer, cap::kLowerTail, pip::kSlide});
+    }
 };
 
 }  // namespace fern::chapters::chapter3

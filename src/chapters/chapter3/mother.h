@@ -13,12 +13,12 @@ public:
     static constexpr std::string_view kSymbol = "tvmoma2bt_504";
 
     tvmoma2bt_504() {
-restAt(mother::kIdle, "tvmoma1btn", &tvmoma2bt_504::tvmoma1btnhandler);
-returnTo(mother::kIdle, {mother::kPickBerriesEnd, mother::kMeetPipEnd, mother::kCheerEnd});
+        restAt(mother::kIdle, "tvmoma1btn", &tvmoma2bt_504::tvmoma1btnhandler);
+        returnTo(mother::kIdle, {mother::kPickBerriesEnd, mother::kMeetPipEnd, mother::kCheerEnd});
     }
 
 private:
-void tvmoma1btnhandler() { send(mother::kPickBerries); }
+    void tvmoma1btnhandler() { send(mother::kPickBerries); }
 };
 
 }  // namespace fern::chapters::chapter3

@@ -19,8 +19,10 @@ public:
     };
 
     static constexpr std::array kFamily{
-        Row{"tvneigh1bt_517", "tvneigh1btn", first_neighbour::kIdle, first_neighbour::kSneeze, first_neighbour::kSneezeEnd},
-        Row{"tvneigh2bt_498", "tvneigh2btn", second_neighbour::kIdle, second_neighbour::kScratch, second_neighbour::kScratchEnd},
+        Row{"tvneigh1bt_517", "tvneigh1btn", first_neighbour::kIdle, first_neighbour::kSneeze,
+            first_neighbour::kSneezeEnd},
+        Row{"tvneigh2bt_498", "tvneigh2btn", second_neighbour::kIdle, second_neighbour::kScratch,
+            second_neighbour::kScratchEnd},
         Row{"tvneigh3bt_445", "tvneigh3btn", third_neighbour::kIdle, third_neighbour::kBurp, third_neighbour::kBurpEnd},
     };
 

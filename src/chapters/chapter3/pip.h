@@ -13,15 +13,16 @@ public:
     static constexpr std::string_view kSymbol = "vupi1bt_511";
 
     vupi1bt_511() {
-restAt(pip::kPeeking, "vupi1btn", &vupi1bt_511::vupi1btnhandler);
-returnTo(pip::kPeeking, {pip::kMeetTheHerdEnd});
+        restAt(pip::kPeeking, "vupi1btn", &vupi1bt_511::vupi1btnhandler);
+        returnTo(pip::kPeeking, {pip::kMeetTheHerdEnd});
     }
 
 private:
-void vupi1btnhandler() {
-    if (!standsAt(cap::kIdle)) return;
-    sendAll({pip::kMeetTheHerd, cap::kMeetPip, third_neighbour::kMeetPip, second_neighbour::kMeetPip, first_neighbour::kMeetPip, mother::kMeetPip});
-}
+    void vupi1btnhandler() {
+        if (!standsAt(cap::kIdle)) return;
+        sendAll({pip::kMeetTheHerd, cap::kMeetPip, third_neighbour::kMeetPip, second_neighbour::kMeetPip,
+                 first_neighbour::kMeetPip, mother::kMeetPip});
+    }
 };
 
 }  // namespace fern::chapters::chapter3

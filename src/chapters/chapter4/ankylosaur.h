@@ -13,14 +13,14 @@ public:
     static constexpr std::string_view kSymbol = "ankyl1bt_557";
 
     ankyl1bt_557() {
-restAt(ankylosaur::kWatching, "ankyl1btn", &ankyl1bt_557::ankyl1btnhandler);
-restAt(ankylosaur::kProud);
+        restAt(ankylosaur::kWatching, "ankyl1btn", &ankyl1bt_557::ankyl1btnhandler);
+        restAt(ankylosaur::kProud);
     }
 
 private:
-void ankyl1btnhandler() {
-if (standsAt(first_raptor::kProwling)) sendAll({ankylosaur::kThump, first_raptor::kGetBonked});
-}
+    void ankyl1btnhandler() {
+        if (standsAt(first_raptor::kProwling)) sendAll({ankylosaur::kThump, first_raptor::kGetBonked});
+    }
 };
 
 }  // namespace fern::chapters::chapter4

@@ -13,15 +13,16 @@ public:
     static constexpr std::string_view kSymbol = "vupi2bt_580";
 
     vupi2bt_580() {
-restAt(pip::kHoping, "vupi2btn", &vupi2bt_580::vupi2btnhandler);
-returnTo(pip::kHoping, {pip::kHideEnd});
+        restAt(pip::kHoping, "vupi2btn", &vupi2bt_580::vupi2btnhandler);
+        returnTo(pip::kHoping, {pip::kHideEnd});
     }
 
 private:
-void vupi2btnhandler() {
-    if (!allStandAt({first_raptor::kDizzy, second_raptor::kMuddy, triceratops::kProud, ankylosaur::kProud})) return;
-    sendAll({first_raptor::kParade, second_raptor::kParade, triceratops::kParade, ankylosaur::kParade, pip::kShare});
-}
+    void vupi2btnhandler() {
+        if (!allStandAt({first_raptor::kDizzy, second_raptor::kMuddy, triceratops::kProud, ankylosaur::kProud})) return;
+        sendAll(
+            {first_raptor::kParade, second_raptor::kParade, triceratops::kParade, ankylosaur::kParade, pip::kShare});
+    }
 };
 
 }  // namespace fern::chapters::chapter4

@@ -20,8 +20,10 @@ public:
     };
 
     static constexpr std::array kFamily{
-        Row{"rap1bt_529", "rap1btn", first_raptor::kProwling, first_raptor::kShowOff, first_raptor::kShowOffEnd, first_raptor::kDizzy},
-        Row{"rap2bt_587", "rap2btn", second_raptor::kProwling, second_raptor::kShowOff, second_raptor::kShowOffEnd, second_raptor::kMuddy},
+        Row{"rap1bt_529", "rap1btn", first_raptor::kProwling, first_raptor::kShowOff, first_raptor::kShowOffEnd,
+            first_raptor::kDizzy},
+        Row{"rap2bt_587", "rap2btn", second_raptor::kProwling, second_raptor::kShowOff, second_raptor::kShowOffEnd,
+            second_raptor::kMuddy},
     };
 
     explicit rap1bt_529(const Row& raptor) : raptor_(raptor) {

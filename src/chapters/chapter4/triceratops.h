@@ -13,14 +13,14 @@ public:
     static constexpr std::string_view kSymbol = "tri1bt_611";
 
     tri1bt_611() {
-restAt(triceratops::kWatching, "tri1btn", &tri1bt_611::tri1btnhandler);
-restAt(triceratops::kProud);
+        restAt(triceratops::kWatching, "tri1btn", &tri1bt_611::tri1btnhandler);
+        restAt(triceratops::kProud);
     }
 
 private:
-void tri1btnhandler() {
-if (standsAt(second_raptor::kProwling)) sendAll({triceratops::kCharge, second_raptor::kLeapBack});
-}
+    void tri1btnhandler() {
+        if (standsAt(second_raptor::kProwling)) sendAll({triceratops::kCharge, second_raptor::kLeapBack});
+    }
 };
 
 }  // namespace fern::chapters::chapter4

@@ -13,15 +13,16 @@ public:
     static constexpr std::string_view kSymbol = "bigterri2bt_694";
 
     bigterri2bt_694() {
-restAt(big_one::kOffStage);
-restAt(big_one::kHowling, "bigterri1btn", &bigterri2bt_694::bigterri1btnhandler);
+        restAt(big_one::kOffStage);
+        restAt(big_one::kHowling, "bigterri1btn", &bigterri2bt_694::bigterri1btnhandler);
     }
 
 private:
-void bigterri1btnhandler() {
-    if (!standsAt(cap::kIdle)) return;
-    sendAll({cap::kFinale, big_one::kFinale, pip::kFinale, triceratops::kFinale, ankylosaur::kFinale, brontosaur::kFinale});
-}
+    void bigterri1btnhandler() {
+        if (!standsAt(cap::kIdle)) return;
+        sendAll({cap::kFinale, big_one::kFinale, pip::kFinale, triceratops::kFinale, ankylosaur::kFinale,
+                 brontosaur::kFinale});
+    }
 };
 
 }  // namespace fern::chapters::chapter5

@@ -13,17 +13,18 @@ public:
     static constexpr std::string_view kSymbol = "tvcap3bt_733";
 
     tvcap3bt_733() {
-restAt(cap::kIdle, "tvcap2btn", &tvcap3bt_733::tvcap2btnhandler);
-returnTo(cap::kIdle, {cap::kAdmireTriceratopsEnd, cap::kAdmireAnkylosaurEnd, cap::kAdmireBrontosaurEnd, cap::kListenEnd});
+        restAt(cap::kIdle, "tvcap2btn", &tvcap3bt_733::tvcap2btnhandler);
+        returnTo(cap::kIdle,
+                 {cap::kAdmireTriceratopsEnd, cap::kAdmireAnkylosaurEnd, cap::kAdmireBrontosaurEnd, cap::kListenEnd});
     }
 
 private:
-void tvcap2btnhandler() {
-    if (!allStandAt({big_one::kOffStage, pip::kArrived})) return;
-    const bool noLine = allStandAt({brontosaur::kArrived, ankylosaur::kArrived, triceratops::kArrived});
-    const bool fullLine = allStandAt({brontosaur::kInLine, ankylosaur::kInLine, triceratops::kInLine});
-    if (noLine || fullLine) send(cap::kListen);
-}
+    void tvcap2btnhandler() {
+        if (!allStandAt({big_one::kOffStage, pip::kArrived})) return;
+        const bool noLine = allStandAt({brontosaur::kArrived, ankylosaur::kArrived, triceratops::kArrived});
+        const bool fullLine = allStandAt({brontosaur::kInLine, ankylosaur::kInLine, triceratops::kInLine});
+        if (noLine || fullLine) send(cap::kListen);
+    }
 };
 
 }  // namespace fern::chapters::chapter5

@@ -22,7 +22,9 @@ public:
     };
 
     explicit grassbt1_640(const Row& tuft) : tuft_(tuft) {
-        setScript(swaying_tuft::kLoopStart, [this] { listen(tuft_.button, timeline::Event::Tap, {this, &grassbt1_640::grass1btnhandler}); });
+        setScript(swaying_tuft::kLoopStart, [this] {
+            listen(tuft_.button, timeline::Event::Tap, {this, &grassbt1_640::grass1btnhandler});
+        });
     }
 
 private:

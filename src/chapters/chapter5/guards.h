@@ -19,9 +19,27 @@ public:
     };
 
     static constexpr std::array kFamily{
-        Row{"ankyl2bt_685", {"ankyl2btn", "ankyl3btn"}, ankylosaur::kArrived, ankylosaur::kCrackLog, cap::kAdmireAnkylosaur, ankylosaur::kInLine, {triceratops::kInLine, brontosaur::kInLine}},
-        Row{"bron1bt_651", {"bron1btn", "bron2btn"}, brontosaur::kArrived, brontosaur::kLookOut, cap::kAdmireBrontosaur, brontosaur::kInLine, {triceratops::kInLine, ankylosaur::kInLine}},
-        Row{"tri2bt_721", {"tri2btn", "tri3btn"}, triceratops::kArrived, triceratops::kShoveBoulder, cap::kAdmireTriceratops, triceratops::kInLine, {brontosaur::kInLine, ankylosaur::kInLine}},
+        Row{.symbol = "ankyl2bt_685",
+            .buttons = {"ankyl2btn", "ankyl3btn"},
+            .arrived = ankylosaur::kArrived,
+            .feat = ankylosaur::kCrackLog,
+            .capAdmires = cap::kAdmireAnkylosaur,
+            .inLine = ankylosaur::kInLine,
+            .othersInLine = {triceratops::kInLine, brontosaur::kInLine}},
+        Row{.symbol = "bron1bt_651",
+            .buttons = {"bron1btn", "bron2btn"},
+            .arrived = brontosaur::kArrived,
+            .feat = brontosaur::kLookOut,
+            .capAdmires = cap::kAdmireBrontosaur,
+            .inLine = brontosaur::kInLine,
+            .othersInLine = {triceratops::kInLine, ankylosaur::kInLine}},
+        Row{.symbol = "tri2bt_721",
+            .buttons = {"tri2btn", "tri3btn"},
+            .arrived = triceratops::kArrived,
+            .feat = triceratops::kShoveBoulder,
+            .capAdmires = cap::kAdmireTriceratops,
+            .inLine = triceratops::kInLine,
+            .othersInLine = {brontosaur::kInLine, ankylosaur::kInLine}},
     };
 
     explicit ankyl2bt_685(const Row& guard) : guard_(guard) {

@@ -12,15 +12,13 @@ class vupi3bt_743 final : public CharacterClip {
 public:
     static constexpr std::string_view kSymbol = "vupi3bt_743";
 
-    vupi3bt_743() {
-restAt(pip::kArrived, "vupi3btn", &vupi3bt_743::vupi3btnhandler);
-    }
+    vupi3bt_743() { restAt(pip::kArrived, "vupi3btn", &vupi3bt_743::vupi3btnhandler); }
 
 private:
-void vupi3btnhandler() {
-    if (!allStandAt({triceratops::kInLine, ankylosaur::kInLine, brontosaur::kInLine, big_one::kOffStage})) return;
-    send(big_one::kLimpIn);
-}
+    void vupi3btnhandler() {
+        if (!allStandAt({triceratops::kInLine, ankylosaur::kInLine, brontosaur::kInLine, big_one::kOffStage})) return;
+        send(big_one::kLimpIn);
+    }
 };
 
 }  // namespace fern::chapters::chapter5

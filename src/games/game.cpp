@@ -6,6 +6,8 @@ namespace fern::games {
 namespace {
 
 constexpr timeline::TextStyle kFormat{.size = 35};
+/// The lettering is wide: at its full width "Score:" would touch its number.
+constexpr double kCondensed = 0.92;
 
 /// A little wider than the stage.
 constexpr int kFieldWidth = 2100;
@@ -37,6 +39,7 @@ Game::Game(timeline::Stage& stage) : Clip("Game") {
 std::shared_ptr<timeline::TextField> Game::addText(std::string text, double x) {
     auto field = std::make_shared<timeline::TextField>(std::move(text), kFormat);
     field->setPosition({x, SCOREBOARD_Y});
+    field->setScale({kCondensed, 1});
     addChild(field);
     return field;
 }

@@ -21,13 +21,19 @@ std::vector<DisplayObject*> childrenOf(const timeline::Container& game, std::str
     return found;
 }
 
-/// The six texts from left to right.
-std::string scoreRow(const timeline::Container& game) {
-    std::vector<DisplayObject*> fields = childrenOf(game, "");
+/// From left to right.
+std::vector<timeline::TextField*> scoreFields(const timeline::Container& game) {
+    std::vector<timeline::TextField*> fields;
+    for (const auto& child : game.children()) {
+        if (auto* field = dynamic_cast<timeline::TextField*>(child.get())) fields.push_back(field);
+    }
     std::ranges::sort(fields, {}, &DisplayObject::x);
+    return fields;
+}
+
+std::string scoreRow(const timeline::Container& game) {
     std::string row;
-    for (DisplayObject* field : fields)
-        row += (row.empty() ? "" : " ") + dynamic_cast<timeline::TextField&>(*field).text();
+    for (const timeline::TextField* field : scoreFields(game)) row.append(row.empty() ? "" : " ").append(field->text());
     return row;
 }
 
@@ -145,6 +151,16 @@ TEST(CatchPageTest, TheGameLiesBeneathThePageEndsOnLeavingAndStartsAfreshOnEachV
         EXPECT_EQ(book.tunes(), std::vector<std::string>{"tune-menu"});
         book.leaveBy("ui3bt");
     }
+}
+
+TEST(CatchPageTest, TheScoreRowHasRoomForAThreeDigitScore) {
+    Reader book(Page::Bubbles);
+    book.wait(39);
+    const std::vector<timeline::TextField*> fields = scoreFields(book.clip("Game"));
+    ASSERT_EQ(fields.size(), 6U);
+    fields[1]->setText("888");
+    for (std::size_t i = 1; i < fields.size(); ++i)
+        EXPECT_FALSE(fields[i - 1]->overlaps(*fields[i])) << fields[i]->text();
 }
 
 TEST(CatchPageTest, HomeBeforeTheGameExistsJustReturnsToTheMenu) {

@@ -1,6 +1,7 @@
 #include "driver/playthrough.h"
 
 #include "driver/search.h"
+#include "platform/sdl/text_measure.h"
 
 namespace fern::driver {
 
@@ -19,7 +20,7 @@ Playthrough::Playthrough(const timeline::Library& library, const Options& option
                 .images = images_,
                 .debug = recorder_,
                 .settings = platform::buildSettings()},
-      book_(library, services_, recorder_, options.seed) {
+      book_(library, services_, recorder_, options.seed, platform::sdl::textMeasure(options.contentFolder)) {
     activate();
 }
 

@@ -21,7 +21,7 @@ public:
 struct Options {
     std::uint32_t seed = 0;
     Ads ads = Ads::Unsupported;
-    /// Where the packaged images are.
+    /// Where the packaged images and the fonts are.
     std::filesystem::path contentFolder = platform::sdl::contentFolder();
 };
 

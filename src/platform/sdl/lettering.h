@@ -1,14 +1,12 @@
 #pragma once
 
-#include <SDL_ttf.h>
-
 #include <filesystem>
 #include <map>
 #include <string>
 #include <tuple>
 #include <vector>
 
-#include "platform/sdl/handles.h"
+#include "platform/sdl/fonts.h"
 #include "timeline/library.h"
 
 namespace fern::platform::sdl {
@@ -36,23 +34,12 @@ public:
     void endFrame();
 
 private:
-    struct Engine {
-        Engine() { TTF_Init(); }
-        ~Engine() { TTF_Quit(); }
-        Engine(const Engine&) = delete;
-        Engine& operator=(const Engine&) = delete;
-    };
-
-    using FontHandle = Handle<TTF_Font, TTF_CloseFont>;
     using Key = std::tuple<std::string, int, bool, timeline::TextStyle::Align, double, double>;
 
-    static FontHandle open(const std::filesystem::path& file);
     Block render(const std::string& text, const timeline::TextStyle& style, int steps);
 
     SDL_Renderer& renderer_;
-    Engine engine_;
-    FontHandle regular_;
-    FontHandle bold_;
+    Fonts fonts_;
     std::map<Key, Block> blocks_;
     long frame_ = 0;
 };

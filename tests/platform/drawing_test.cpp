@@ -86,6 +86,23 @@ TEST_F(Drawing, LeavesNoSeamBetweenSolidAndTranslucentParts) {
     }
 }
 
+TEST_F(Drawing, WhatIsSparedBehindSolidPicturesMakesNoDifference) {
+    const auto pixelsWith = [&](double turn) {
+        DrawList list;
+        for (int i = 0; i < 9; ++i) {
+            const Point scale{i % 2 == 0 ? 1.0 : -2.0, 1};
+            const Tint tint{.red = 0.1F * static_cast<float>(i), .alpha = i == 7 ? 0.5F : 1};
+            const Matrix place = Matrix::placing({100.0 + i * 71 % 200, 100.0 + i * 23}, turn, scale);
+            list.emplace_back(PictureDraw{&flag_, place, tint, nullptr, {}});
+        }
+        paint(list);
+        const auto* pixels = static_cast<const Uint8*>(result_->pixels);
+        return std::vector(pixels, pixels + std::ptrdiff_t{result_->pitch} * result_->h);
+    };
+    // Pictures that are turned, however little, are drawn whole.
+    EXPECT_TRUE(std::ranges::equal(pixelsWith(0), pixelsWith(1e-9), [](int a, int b) { return std::abs(a - b) <= 3; }));
+}
+
 TEST_F(Drawing, ASkinFollowsItsBonesAlsoFromOffTheStage) {
     const Skin skin{{{-100, -100, {0}, {1}}, {100, -100, {1}, {1}}, {-100, 100, {0}, {1}}, {100, 100, {1}, {1}}},
                     {0, 1, 2, 2, 1, 3}};

@@ -49,7 +49,7 @@ Surface surfaceOn(Bitmap& bitmap) {
                                                        bitmap.width * 4));
 }
 
-/// A view that surely holds the piece and its shadow, with its edges on whole pixels.
+/// A view that surely holds the piece and its shadow, with its corner on a whole pixel of every size.
 Rect roomFor(const Cutting& cutting) {
     const RsvgRectangle viewport{0, 0, 1, 1};
     RsvgRectangle ink{};
@@ -57,10 +57,10 @@ Rect roomFor(const Cutting& cutting) {
     rsvg_handle_get_geometry_for_layer(open(cutting, {0, 0, 1, 1}).get(), nullptr, &viewport, &ink, nullptr, &error);
     check(error, cutting);
     const double pixel = 1 / cutting.density;
-    const double left = std::floor((ink.x - kShadowRoom) / pixel);
-    const double top = std::floor((ink.y - kShadowRoom) / pixel);
-    const double width = std::ceil((ink.width + 2 * kShadowRoom) / pixel);
-    const double height = std::ceil((ink.height + 2 * kShadowRoom) / pixel);
+    const double left = std::floor((ink.x - kShadowRoom) / pixel / 4) * 4;
+    const double top = std::floor((ink.y - kShadowRoom) / pixel / 4) * 4;
+    const double width = std::ceil((ink.x + ink.width + kShadowRoom) / pixel) - left;
+    const double height = std::ceil((ink.y + ink.height + kShadowRoom) / pixel) - top;
     // Clip paths may still cut it down, so the true limit is only applied to the finished print.
     if (std::max(width, height) > 2 * kLargestSide) throw Mistake(cutting.origin, cutting.name + " is far too large");
     return {left * pixel, top * pixel, width * pixel, height * pixel};
@@ -108,7 +108,10 @@ Extent extentOfInk(const Bitmap& bitmap) {
     // A solid sheet, such as a sky, can be drawn without blending. All others need a clear rim for smooth edges.
     if (solid == width * height && width % 4 == 0 && height % 4 == 0) return {left, top, width, height};
     constexpr int kRim = 4;
-    return {left - kRim, top - kRim, (width + 2 * kRim + 3) / 4 * 4, (height + 2 * kRim + 3) / 4 * 4};
+    // On whole pixels of the smaller sizes too, scenery that stands still is drawn sharper and faster.
+    left = left / 4 * 4 - kRim;
+    top = top / 4 * 4 - kRim;
+    return {left, top, (right - left + kRim + 3) / 4 * 4, (bottom - top + kRim + 3) / 4 * 4};
 }
 
 std::uint32_t straightened(std::uint32_t pixel) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <ranges>
 
 #include "baker/motion.h"
 
@@ -12,9 +13,14 @@ namespace {
 using timeline::Point;
 using timeline::Skin;
 
-/// Fine enough for a bend to look round, and coarse enough for a screen without a graphics card.
-constexpr int kMeshesAcross = 30;
-constexpr int kLeastSquaresToAMesh = 2;
+/// The sides that a mesh may have, in squares of the coverage.
+constexpr std::array kMeshSides{2, 3, 4, 6, 8, 12};
+/// How far a net may cut the corner of a true bend when a joint turns by one radian: so many units, and a share of
+/// the way that the point travels.
+constexpr double kSlack = 3;
+constexpr double kSlackShare = 0.07;
+/// Without a graphics card, setting up a mesh takes as long as filling this many squares.
+constexpr int kSquaresToSetUp = 6;
 
 double beyond(const Chain::Joint& joint, Point p) {
     return smooth(0.5 + dot(p - joint.at, joint.axis) / (length(joint.axis) * 2 * joint.soft));
@@ -60,38 +66,89 @@ Skin::Vertex vertexAt(Point p, int bone, const std::vector<Chain>& chains) {
     return vertex;
 }
 
-bool anyInk(const Coverage& coverage, int column, int row, int side) {
-    for (int i = 0; i < side * side; ++i) {
-        if (coverage.inked(column + i % side, row + i / side)) return true;
+struct Mesh {
+    int column = 0;
+    int row = 0;
+    int width = 0;
+    int height = 0;
+};
+
+/// The meshes of that size which hold any ink.
+std::vector<Mesh> netOf(const Coverage& coverage, int width, int height) {
+    std::vector<Mesh> net;
+    for (int row = 0; row < coverage.rows; row += height) {
+        for (int column = 0; column < coverage.columns; column += width) {
+            const auto inked = [&](int i) { return coverage.inked(column + i % width, row + i / width); };
+            if (std::ranges::any_of(std::views::iota(0, width * height), inked)) {
+                net.push_back({column, row, width, height});
+            }
+        }
     }
-    return false;
+    return net;
+}
+
+/// How fast a point moves as the joint turns, but for a quarter turn that is the same everywhere.
+Point swing(const Chain& chain, std::size_t joint, Point p) {
+    double share = nearness(chain, p);
+    for (std::size_t i = 0; i <= joint; ++i) share *= beyond(chain.joints[i], p);
+    return (p - chain.joints[joint].at) * share;
+}
+
+/// Whether the straight line between two knots stays near the bend that it stands for.
+bool follows(const std::vector<Chain>& chains, Point from, Point to) {
+    const Point middle = (from + to) * 0.5;
+    for (const Chain& chain : chains) {
+        for (std::size_t joint = 0; joint < chain.joints.size(); ++joint) {
+            const Point straight = (swing(chain, joint, from) + swing(chain, joint, to)) * 0.5;
+            const double slack = kSlack + kSlackShare * length(middle - chain.joints[joint].at);
+            if (length(straight - swing(chain, joint, middle)) > slack) return false;
+        }
+    }
+    return true;
+}
+
+/// The net that is quickest to draw among those on which a bend still looks round: coarse for a frond, fine for a knee.
+template <typename PlaceOf>
+std::vector<Mesh> quickestNet(const Coverage& coverage, const std::vector<Chain>& chains, PlaceOf placeOf) {
+    const auto round = [&](const Mesh& mesh) {
+        const Point topLeft = placeOf(mesh.column, mesh.row);
+        const Point topRight = placeOf(mesh.column + mesh.width, mesh.row);
+        const Point bottomLeft = placeOf(mesh.column, mesh.row + mesh.height);
+        return follows(chains, topRight, bottomLeft) && follows(chains, topLeft, topRight) &&
+               follows(chains, topLeft, bottomLeft);
+    };
+    std::vector<std::vector<Mesh>> nets;
+    for (const int width : kMeshSides) {
+        for (const int height : kMeshSides) nets.push_back(netOf(coverage, width, height));
+    }
+    std::ranges::stable_sort(nets, {}, [](const std::vector<Mesh>& net) {
+        return net.empty() ? 0 : net.size() * (kSquaresToSetUp + net[0].width * net[0].height);
+    });
+    const auto found = std::ranges::find_if(nets, [&](const auto& net) { return std::ranges::all_of(net, round); });
+    return found != nets.end() ? *found : netOf(coverage, kMeshSides[0], kMeshSides[0]);
 }
 
 }  // namespace
 
 Skin weaveSkin(const timeline::Picture& picture, const Coverage& coverage, int bone, const std::vector<Chain>& chains) {
-    const int side = std::max(kLeastSquaresToAMesh, std::max(coverage.columns, coverage.rows) / kMeshesAcross + 1);
     const double square = Coverage::kSquarePixels / picture.density;
+    const auto placeOf = [&](int column, int row) {
+        return Point{std::min(picture.box.left + column * square, picture.box.right()),
+                     std::min(picture.box.top + row * square, picture.box.bottom())};
+    };
 
     Skin skin;
     std::map<std::pair<int, int>, std::uint16_t> knots;
     const auto knot = [&](int column, int row) {
         const auto [place, isNew] = knots.emplace(std::pair(column, row), skin.vertices.size());
-        if (isNew) {
-            const Point p{std::min(picture.box.left + column * square, picture.box.right()),
-                          std::min(picture.box.top + row * square, picture.box.bottom())};
-            skin.vertices.push_back(vertexAt(p, bone, chains));
-        }
+        if (isNew) skin.vertices.push_back(vertexAt(placeOf(column, row), bone, chains));
         return place->second;
     };
-    for (int row = 0; row < coverage.rows; row += side) {
-        for (int column = 0; column < coverage.columns; column += side) {
-            if (!anyInk(coverage, column, row, side)) continue;
-            const auto topRight = knot(column + side, row);
-            const auto bottomLeft = knot(column, row + side);
-            skin.triangles.insert(skin.triangles.end(), {knot(column, row), topRight, bottomLeft, topRight,
-                                                         knot(column + side, row + side), bottomLeft});
-        }
+    for (const auto& [column, row, width, height] : quickestNet(coverage, chains, placeOf)) {
+        const auto topRight = knot(column + width, row);
+        const auto bottomLeft = knot(column, row + height);
+        skin.triangles.insert(skin.triangles.end(), {knot(column, row), topRight, bottomLeft, topRight,
+                                                     knot(column + width, row + height), bottomLeft});
     }
     return skin;
 }

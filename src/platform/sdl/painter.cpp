@@ -1,7 +1,10 @@
 #include "platform/sdl/painter.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+
+#include "platform/sdl/occlusion.h"
 
 namespace fern::platform::sdl {
 namespace {
@@ -14,7 +17,7 @@ using timeline::TextDraw;
 using timeline::Tint;
 
 constexpr SDL_Color kPaper{0xff, 0xfa, 0xf0, 0xff};
-constexpr std::array<SDL_FRect, 1> kWhole{{{0, 0, 1, 1}}};
+constexpr SDL_FRect kWhole{0, 0, 1, 1};
 
 SDL_FPoint toSdl(Point p) {
     return {static_cast<float>(p.x), static_cast<float>(p.y)};
@@ -33,6 +36,29 @@ Tint inkOf(std::uint32_t colour) {
 /// Along the longer axis, so that a squash or a turn-about asks for no other size.
 double scaleOf(const Matrix& m) {
     return std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d));
+}
+
+bool isOpaque(Tint tint) {
+    return toSdl(tint).a == SDL_ALPHA_OPAQUE;
+}
+
+bool isLevel(const Matrix& m) {
+    return m.b == 0 && m.c == 0;
+}
+
+/// Takes fractions of the box to its units.
+Matrix spanning(const Rect& box) {
+    return {box.width, 0, 0, box.height, box.left, box.top};
+}
+
+/// Then smoothing changes nothing, and only doubles the work of a screen without a graphics card.
+bool liesPixelOnPixel(SDL_Texture& texture, const Matrix& placed) {
+    int width = 0;
+    int height = 0;
+    SDL_QueryTexture(&texture, nullptr, nullptr, &width, &height);
+    const std::array misfits{std::abs(placed.a) - width, std::abs(placed.d) - height, std::remainder(placed.tx, 1),
+                             std::remainder(placed.ty, 1)};
+    return isLevel(placed) && std::ranges::all_of(misfits, [](double pixels) { return std::abs(pixels) < 0.001; });
 }
 
 bool bends(const PictureDraw& item) {
@@ -77,44 +103,67 @@ void Painter::paintOver(const timeline::DrawList& list, const Rect& view, const 
     const Matrix toScreen = Matrix::placing({static_cast<double>(target.x), static_cast<double>(target.y)}, 0,
                                             {target.w / view.width, target.h / view.height}, {view.left, view.top});
 
-    std::vector<const timeline::DrawList::value_type*> shown;
+    const std::vector<Step> steps = plan(list, view, toScreen, target);
+
+    SDL_RenderSetClipRect(&renderer_, &target);
+    std::for_each(steps.rbegin(), steps.rend(), [&](const Step& step) {
+        if (const auto* text = std::get_if<TextDraw>(step.item)) draw(*text, toScreen);
+        if (step.texture) draw(std::get<PictureDraw>(*step.item), step, toScreen);
+    });
+    SDL_RenderSetClipRect(&renderer_, nullptr);
+    lettering_.endFrame();
+}
+
+std::vector<Painter::Step> Painter::plan(const timeline::DrawList& list, const Rect& view, const Matrix& toScreen,
+                                         const SDL_Rect& target) {
+    std::vector<Step> steps;
+    // Back to front, so that the backdrops, which take longest to decode, are begun first.
     std::vector<PictureCache::Wish> wishes;
     for (const auto& item : list) {
         if (const auto* picture = std::get_if<PictureDraw>(&item)) {
             if (!shows(*picture, view)) continue;
             wishes.push_back({picture->picture, sizeFor(*picture->picture, scaleOf(*picture, toScreen))});
         }
-        shown.push_back(&item);
+        steps.push_back({&item});
     }
     pictures_.fetch(wishes);
+    std::ranges::reverse(steps);
 
-    SDL_RenderSetClipRect(&renderer_, &target);
-    auto wish = wishes.begin();
-    for (const auto* item : shown) {
-        if (const auto* text = std::get_if<TextDraw>(item)) {
-            draw(*text, toScreen);
-        } else if (const auto* sprite = (wish++)->sprite) {
-            draw(std::get<PictureDraw>(*item), *sprite, toScreen);
+    Occlusion occlusion(target);
+    auto wish = wishes.rbegin();
+    for (Step& step : steps) {
+        const auto* picture = std::get_if<PictureDraw>(step.item);
+        const PictureCache::Sprite* sprite = picture ? (wish++)->sprite : nullptr;
+        if (!sprite) continue;
+        step.texture = sprite->texture.get();
+        if (bends(*picture)) continue;
+        const Matrix placed = toScreen * picture->matrix * spanning(picture->picture->box);
+        if (isLevel(placed)) {
+            step.parts = occlusion.uncovered(sprite->coverage, placed);
+            if (step.parts.solid.empty() && step.parts.translucent.empty()) step.texture = nullptr;
+            if (isOpaque(picture->tint)) occlusion.cover(sprite->coverage, placed);
+        } else {
+            // Turned, the parts of the coverage would let single pixels through where their corners meet.
+            step.parts.translucent = {kWhole};
         }
     }
-    SDL_RenderSetClipRect(&renderer_, nullptr);
-    lettering_.endFrame();
+    return steps;
 }
 
-void Painter::draw(const PictureDraw& item, const PictureCache::Sprite& sprite, const Matrix& toScreen) {
-    const Matrix matrix = toScreen * item.matrix;
+void Painter::draw(const PictureDraw& item, const Step& step, const Matrix& toScreen) {
     const SDL_Color colour = toSdl(item.tint);
+    SDL_Texture& texture = *step.texture;
     if (bends(item)) {
-        addSkin(item, matrix, colour);
-    } else if (matrix.b != 0 || matrix.c != 0) {
-        // Turned, the parts of the coverage would let single pixels through where their corners meet.
-        addQuads(kWhole, item.picture->box, matrix, colour);
+        useSampling(texture, SDL_ScaleModeLinear);
+        addSkin(item, toScreen * item.matrix, colour);
     } else {
-        addQuads(sprite.coverage.solid, item.picture->box, matrix, colour);
-        if (colour.a == SDL_ALPHA_OPAQUE) flush(*sprite.texture, SDL_BLENDMODE_NONE);
-        addQuads(sprite.coverage.translucent, item.picture->box, matrix, colour);
+        const Matrix placed = toScreen * item.matrix * spanning(item.picture->box);
+        useSampling(texture, liesPixelOnPixel(texture, placed) ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+        addQuads(step.parts.solid, placed, colour);
+        if (isOpaque(item.tint)) flush(texture, SDL_BLENDMODE_NONE);
+        addQuads(step.parts.translucent, placed, colour);
     }
-    flush(*sprite.texture, SDL_BLENDMODE_BLEND);
+    flush(texture, SDL_BLENDMODE_BLEND);
 }
 
 void Painter::draw(const TextDraw& item, const Matrix& toScreen) {
@@ -126,11 +175,11 @@ void Painter::draw(const TextDraw& item, const Matrix& toScreen) {
     matrix = matrix * Matrix{1 / block.scale, 0, 0, 1 / block.scale, 0, 0};
     // Level text is laid pixel on pixel, which keeps it crisp.
     constexpr double kSlack = 0.015;
-    if (matrix.b == 0 && matrix.c == 0 && std::abs(matrix.a - 1) < kSlack && std::abs(matrix.d - 1) < kSlack) {
+    if (isLevel(matrix) && std::abs(matrix.a - 1) < kSlack && std::abs(matrix.d - 1) < kSlack) {
         matrix = Matrix::translation({std::round(matrix.tx), std::round(matrix.ty)});
     }
     for (const Lettering::Line& line : block.lines) {
-        addQuads(kWhole, line.box, matrix, colour);
+        addQuads({&kWhole, 1}, matrix * spanning(line.box), colour);
         flush(*line.texture, SDL_BLENDMODE_BLEND);
     }
 }
@@ -145,17 +194,27 @@ void Painter::addSkin(const PictureDraw& item, const Matrix& matrix, SDL_Color c
     indices_.assign(item.skin->triangles.begin(), item.skin->triangles.end());
 }
 
-void Painter::addQuads(std::span<const SDL_FRect> parts, const Rect& box, const Matrix& matrix, SDL_Color colour) {
+void Painter::addQuads(std::span<const SDL_FRect> parts, const Matrix& toScreen, SDL_Color colour) {
     for (const SDL_FRect& part : parts) {
         const int first = static_cast<int>(vertices_.size());
         for (const int corner : {0, 1, 2, 2, 1, 3}) indices_.push_back(first + corner);
-        for (const float v : {part.y, std::min(part.y + part.h, 1.F)}) {
-            for (const float u : {part.x, std::min(part.x + part.w, 1.F)}) {
-                const Point inBox{box.left + u * box.width, box.top + v * box.height};
-                vertices_.push_back({toSdl(matrix.apply(inBox)), colour, {u, v}});
+        for (const float v : {part.y, part.y + part.h}) {
+            for (const float u : {part.x, part.x + part.w}) {
+                // SDL refuses a mesh that reaches beyond its texture, however little.
+                const Point inBitmap{std::clamp(u, 0.F, 1.F), std::clamp(v, 0.F, 1.F)};
+                vertices_.push_back({toSdl(toScreen.apply(inBitmap)), colour, toSdl(inBitmap)});
             }
         }
     }
+}
+
+void Painter::useSampling(SDL_Texture& texture, SDL_ScaleMode sampling) {
+    SDL_ScaleMode current = sampling;
+    SDL_GetTextureScaleMode(&texture, &current);
+    if (current == sampling) return;
+    // The change would also reach what has been queued with this texture.
+    SDL_RenderFlush(&renderer_);
+    SDL_SetTextureScaleMode(&texture, sampling);
 }
 
 void Painter::flush(SDL_Texture& texture, SDL_BlendMode blending) {

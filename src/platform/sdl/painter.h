@@ -21,12 +21,25 @@ public:
     void paintOver(const timeline::DrawList& list, const timeline::Rect& view, const SDL_Rect& target);
 
 private:
-    void draw(const timeline::PictureDraw& item, const PictureCache::Sprite& sprite, const timeline::Matrix& toScreen);
+    /// One item that shows.
+    struct Step {
+        const timeline::DrawList::value_type* item = nullptr;
+        /// Null for a text, and for a picture that is wholly covered or cannot be read.
+        SDL_Texture* texture = nullptr;
+        /// What must be drawn of a stiff picture.
+        Coverage parts = {};
+    };
+
+    /// From front to back.
+    std::vector<Step> plan(const timeline::DrawList& list, const timeline::Rect& view, const timeline::Matrix& toScreen,
+                           const SDL_Rect& target);
+    void draw(const timeline::PictureDraw& item, const Step& step, const timeline::Matrix& toScreen);
     void draw(const timeline::TextDraw& item, const timeline::Matrix& toScreen);
     void addSkin(const timeline::PictureDraw& item, const timeline::Matrix& matrix, SDL_Color colour);
-    /// `parts` are in fractions of `box`.
-    void addQuads(std::span<const SDL_FRect> parts, const timeline::Rect& box, const timeline::Matrix& matrix,
-                  SDL_Color colour);
+    /// `parts` are in fractions of the bitmap, which `toScreen` takes to pixels.
+    void addQuads(std::span<const SDL_FRect> parts, const timeline::Matrix& toScreen, SDL_Color colour);
+    /// A draw with that texture must follow, as SDL binds it without taking note.
+    void useSampling(SDL_Texture& texture, SDL_ScaleMode sampling);
     void flush(SDL_Texture& texture, SDL_BlendMode blending);
 
     SDL_Renderer& renderer_;

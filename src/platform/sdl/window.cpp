@@ -51,6 +51,8 @@ Window::Window(std::filesystem::path contentFolder) : folder_(std::move(contentF
 }
 
 void Window::open() {
+    // Nothing here has depth, and clearing a depth buffer takes time.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     SDL_Rect desktop{0, 0, 1024, 768};
     SDL_GetDisplayUsableBounds(0, &desktop);
     SDL_Rect place = fitStage(desktop.w, desktop.h);

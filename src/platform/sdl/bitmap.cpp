@@ -52,11 +52,13 @@ Coverage coverageOf(const SDL_Surface& pixels) {
     return coverage;
 }
 
+SurfaceHandle asRgba(SurfaceHandle pixels) {
+    if (!pixels || pixels->format->format == SDL_PIXELFORMAT_RGBA32) return pixels;
+    return SurfaceHandle(SDL_ConvertSurfaceFormat(pixels.get(), SDL_PIXELFORMAT_RGBA32, 0));
+}
+
 Bitmap decodeBitmap(const std::filesystem::path& file) {
-    SurfaceHandle pixels(IMG_Load(file.c_str()));
-    if (pixels && pixels->format->format != SDL_PIXELFORMAT_RGBA32) {
-        pixels.reset(SDL_ConvertSurfaceFormat(pixels.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    }
+    SurfaceHandle pixels = asRgba(SurfaceHandle(IMG_Load(file.c_str())));
     if (!pixels) return {};
     Coverage coverage = coverageOf(*pixels);
     return {std::move(pixels), std::move(coverage)};

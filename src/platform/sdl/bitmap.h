@@ -23,6 +23,9 @@ struct Bitmap {
 /// `pixels` is in SDL_PIXELFORMAT_RGBA32.
 Coverage coverageOf(const SDL_Surface& pixels);
 
+/// In the one format that all textures have. Null stays null.
+SurfaceHandle asRgba(SurfaceHandle pixels);
+
 /// Safe on any thread.
 Bitmap decodeBitmap(const std::filesystem::path& file);
 

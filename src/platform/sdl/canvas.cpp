@@ -82,7 +82,7 @@ void Canvas::label(std::string_view text, Point at, double size, std::uint32_t c
     const timeline::TextDraw item{text, {.size = size, .colour = colour >> 8, .bold = true},
                                   timeline::Matrix::translation(at), {}};
     const Rect all{0, 0, static_cast<double>(parts_->pixels->w), static_cast<double>(parts_->pixels->h)};
-    parts_->painter->paintOver({item}, all, toPixels(all));
+    parts_->painter->paint({item}, all, toPixels(all), Painter::Ground::Untouched);
 }
 
 void Canvas::line(std::span<const Point> points, std::uint32_t colour, const Rect& clip) {

@@ -18,12 +18,17 @@ Coverage Occlusion::uncovered(const Coverage& coverage, const Matrix& toScreen) 
 void Occlusion::cover(const Coverage& coverage, const Matrix& toScreen) {
     for (const SDL_FRect& part : coverage.solid) {
         const Rect box = toScreen.apply(Rect{part.x, part.y, part.w, part.h});
-        const Stretch covered{box.left + 1, box.right() - 1};
+        // Only pixels whose middles lie well inside.
+        const Stretch covered{std::ceil(box.left - 0.25), std::floor(box.right() + 0.25)};
         for (auto [row, end] = rowsOf(box); row < end; ++row) {
             Stretch& widest = rows_[row];
             if (covered.right - covered.left > widest.right - widest.left) widest = covered;
         }
     }
+}
+
+bool Occlusion::coversScreen() const {
+    return std::ranges::all_of(rows_, [this](Stretch row) { return row.left <= screen_.x && row.right >= screen_.x + screen_.w; });
 }
 
 void Occlusion::addUncovered(const SDL_FRect& part, const Matrix& toScreen, std::vector<SDL_FRect>& parts) const {
@@ -49,7 +54,7 @@ void Occlusion::addUncovered(const SDL_FRect& part, const Matrix& toScreen, std:
 
 std::pair<int, int> Occlusion::rowsOf(const Rect& box) const {
     const auto rowAt = [this](double y) {
-        return static_cast<int>(std::clamp(std::round(y) - top_, 0.0, static_cast<double>(rows_.size())));
+        return static_cast<int>(std::clamp(std::round(y) - screen_.y, 0.0, static_cast<double>(rows_.size())));
     };
     return {rowAt(box.top), rowAt(box.bottom())};
 }

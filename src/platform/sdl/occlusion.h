@@ -11,12 +11,13 @@ namespace fern::platform::sdl {
 /// It only remembers the widest covered stretch of each row of pixels, which is all that a landscape needs.
 class Occlusion {
 public:
-    explicit Occlusion(const SDL_Rect& screen) : top_(screen.y), rows_(screen.h) {}
+    explicit Occlusion(const SDL_Rect& screen) : screen_(screen), rows_(screen.h) {}
 
     /// What is left to draw of a picture. `toScreen` takes fractions of it to pixels, without a turn.
     Coverage uncovered(const Coverage& coverage, const timeline::Matrix& toScreen) const;
     /// Its solid parts hide what is offered from now on.
     void cover(const Coverage& coverage, const timeline::Matrix& toScreen);
+    bool coversScreen() const;
 
 private:
     struct Stretch {
@@ -28,7 +29,7 @@ private:
     /// From the first row whose middle the box holds to the one after the last.
     std::pair<int, int> rowsOf(const timeline::Rect& box) const;
 
-    int top_;
+    SDL_Rect screen_;
     std::vector<Stretch> rows_;
 };
 

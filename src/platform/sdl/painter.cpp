@@ -4,8 +4,6 @@
 #include <array>
 #include <cmath>
 
-#include "platform/sdl/occlusion.h"
-
 namespace fern::platform::sdl {
 namespace {
 
@@ -92,18 +90,17 @@ double scaleOf(const PictureDraw& item, const Matrix& toScreen) {
 Painter::Painter(SDL_Renderer& renderer, const std::filesystem::path& contentFolder, Sharpness sharpness)
     : renderer_(renderer), pictures_(renderer, contentFolder, sharpness), lettering_(renderer, contentFolder) {}
 
-void Painter::paint(const timeline::DrawList& list, const Rect& view, const SDL_Rect& target) {
-    SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(&renderer_, kPaper.r, kPaper.g, kPaper.b, kPaper.a);
-    SDL_RenderFillRect(&renderer_, &target);
-    paintOver(list, view, target);
-}
-
-void Painter::paintOver(const timeline::DrawList& list, const Rect& view, const SDL_Rect& target) {
+void Painter::paint(const timeline::DrawList& list, const Rect& view, const SDL_Rect& target, Ground ground) {
     const Matrix toScreen = Matrix::placing({static_cast<double>(target.x), static_cast<double>(target.y)}, 0,
                                             {target.w / view.width, target.h / view.height}, {view.left, view.top});
 
-    const std::vector<Step> steps = plan(list, view, toScreen, target);
+    Occlusion occlusion(target);
+    const std::vector<Step> steps = plan(list, view, toScreen, occlusion);
+    if (ground == Ground::Paper && !occlusion.coversScreen()) {
+        SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(&renderer_, kPaper.r, kPaper.g, kPaper.b, kPaper.a);
+        SDL_RenderFillRect(&renderer_, &target);
+    }
 
     SDL_RenderSetClipRect(&renderer_, &target);
     std::for_each(steps.rbegin(), steps.rend(), [&](const Step& step) {
@@ -115,7 +112,7 @@ void Painter::paintOver(const timeline::DrawList& list, const Rect& view, const 
 }
 
 std::vector<Painter::Step> Painter::plan(const timeline::DrawList& list, const Rect& view, const Matrix& toScreen,
-                                         const SDL_Rect& target) {
+                                         Occlusion& occlusion) {
     std::vector<Step> steps;
     // Back to front, so that the backdrops, which take longest to decode, are begun first.
     std::vector<PictureCache::Wish> wishes;
@@ -129,7 +126,6 @@ std::vector<Painter::Step> Painter::plan(const timeline::DrawList& list, const R
     pictures_.fetch(wishes);
     std::ranges::reverse(steps);
 
-    Occlusion occlusion(target);
     auto wish = wishes.rbegin();
     for (Step& step : steps) {
         const auto* picture = std::get_if<PictureDraw>(step.item);

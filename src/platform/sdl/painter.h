@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/sdl/lettering.h"
+#include "platform/sdl/occlusion.h"
 #include "platform/sdl/picture_cache.h"
 #include "timeline/draw_list.h"
 
@@ -13,12 +14,13 @@ namespace fern::platform::sdl {
 /// Draws a frame's list with SDL's renderer: the one way to pixels, for the window as for picture files.
 class Painter {
 public:
+    /// What shows where the list draws nothing.
+    enum class Ground { Paper, Untouched };
+
     Painter(SDL_Renderer& renderer, const std::filesystem::path& contentFolder, Sharpness sharpness);
 
-    /// Fills `target` (in pixels) with the part `view` of the stage, over blank paper.
-    void paint(const timeline::DrawList& list, const timeline::Rect& view, const SDL_Rect& target);
-    /// The same without the paper.
-    void paintOver(const timeline::DrawList& list, const timeline::Rect& view, const SDL_Rect& target);
+    /// Fills `target` (in pixels) with the part `view` of the stage.
+    void paint(const timeline::DrawList& list, const timeline::Rect& view, const SDL_Rect& target, Ground ground = Ground::Paper);
 
 private:
     /// One item that shows.
@@ -32,7 +34,7 @@ private:
 
     /// From front to back.
     std::vector<Step> plan(const timeline::DrawList& list, const timeline::Rect& view, const timeline::Matrix& toScreen,
-                           const SDL_Rect& target);
+                           Occlusion& occlusion);
     void draw(const timeline::PictureDraw& item, const Step& step, const timeline::Matrix& toScreen);
     void draw(const timeline::TextDraw& item, const timeline::Matrix& toScreen);
     void addSkin(const timeline::PictureDraw& item, const timeline::Matrix& matrix, SDL_Color colour);

@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <bitset>
 #include <cmath>
 #include <string_view>
 
@@ -34,6 +35,22 @@ Uint32 configuredVideo() {
 /// SDL falls back on a driver that shows nothing, which is only of use to someone who asked for it.
 bool drawsToNowhere() {
     return SDL_GetCurrentVideoDriver() == std::string_view("offscreen") && !SDL_getenv("SDL_VIDEODRIVER");
+}
+
+constexpr int kWaysOfDrawing = 16;
+
+/// Without a graphics card, the driver compiles a program for each way of drawing when it first meets it, which takes
+/// the time of several frames. So they are all met while the splash stands still, and no page has to stall for them.
+void warmUp(SDL_Renderer& renderer, long way) {
+    const std::bitset<4> choice(way);
+    // A side that is a power of two makes another way.
+    const SurfaceHandle pixels(SDL_CreateRGBSurfaceWithFormat(0, choice[3] ? 4 : 3, choice[2] ? 4 : 3, 0, SDL_PIXELFORMAT_RGBA32));
+    const TextureHandle texture = pixels ? upload(renderer, *pixels) : nullptr;
+    if (!texture) return;
+    SDL_SetTextureScaleMode(texture.get(), choice[1] ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    SDL_SetTextureBlendMode(texture.get(), choice[0] ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    const SDL_Rect corner{0, 0, 1, 1};
+    SDL_RenderCopy(&renderer, texture.get(), nullptr, &corner);
 }
 
 }  // namespace
@@ -103,6 +120,9 @@ void Window::show(const timeline::DrawList& list) {
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
+    // Not before the first picture, which would come later for it.
+    if (framesShown_ > 0 && framesShown_ <= kWaysOfDrawing) warmUp(*renderer_, framesShown_ - 1);
+    ++framesShown_;
     SDL_SetRenderDrawColor(renderer_.get(), 0x2e, 0x2a, 0x3a, SDL_ALPHA_OPAQUE);
     SDL_RenderClear(renderer_.get());
     painter_->paint(list, {0, 0, kStageWidth, kStageHeight}, fitStage(width, height));

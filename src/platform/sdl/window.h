@@ -37,6 +37,7 @@ private:
     WindowHandle window_;
     RendererHandle renderer_;
     std::optional<Painter> painter_;
+    long framesShown_ = 0;
 };
 
 }  // namespace fern::platform::sdl

@@ -51,6 +51,7 @@ void warmUp(SDL_Renderer& renderer, long way) {
     SDL_SetTextureBlendMode(texture.get(), choice[0] ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     const SDL_Rect corner{0, 0, 1, 1};
     SDL_RenderCopy(&renderer, texture.get(), nullptr, &corner);
+    if (choice.all()) SDL_RenderFillRect(&renderer, &corner);
 }
 
 }  // namespace

@@ -79,8 +79,8 @@ void Canvas::paint(const timeline::DrawList& list, const Rect& view, const Rect&
 }
 
 void Canvas::label(std::string_view text, Point at, double size, std::uint32_t colour) {
-    const timeline::TextDraw item{text, {.size = size, .colour = colour >> 8, .bold = true},
-                                  timeline::Matrix::translation(at), {}};
+    const timeline::TextDraw item{
+        text, {.size = size, .colour = colour >> 8, .bold = true}, timeline::Matrix::translation(at), {}};
     const Rect all{0, 0, static_cast<double>(parts_->pixels->w), static_cast<double>(parts_->pixels->h)};
     parts_->painter->paint({item}, all, toPixels(all), Painter::Ground::Untouched);
 }
@@ -99,9 +99,9 @@ void Canvas::line(std::span<const Point> points, std::uint32_t colour, const Rec
 void Canvas::save(const std::filesystem::path& file, Format format) {
     SDL_Surface* pixels = parts_->pixels.get();
     SDL_Renderer* renderer = parts_->renderer.get();
-    const int failed = parts_->target
-                           ? SDL_RenderReadPixels(renderer, nullptr, pixels->format->format, pixels->pixels, pixels->pitch)
-                           : SDL_RenderFlush(renderer);
+    const int failed =
+        parts_->target ? SDL_RenderReadPixels(renderer, nullptr, pixels->format->format, pixels->pixels, pixels->pitch)
+                       : SDL_RenderFlush(renderer);
     const bool jpeg = format == Format::Jpeg;
     if (failed || (jpeg ? IMG_SaveJPG(pixels, file.c_str(), kJpegQuality) : IMG_SavePNG(pixels, file.c_str()))) {
         throw PlatformError("cannot write " + file.string());

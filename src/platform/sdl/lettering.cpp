@@ -37,7 +37,8 @@ Lettering::Block Lettering::render(const std::string& text, const TextStyle& sty
     const double size = static_cast<double>(steps) / Fonts::kStepsToAPixel;
     Block block{.lines = {}, .scale = size / style.size};
     for (std::size_t row = 0; row < lines.size(); ++row) {
-        const SurfaceHandle ink = asRgba(SurfaceHandle(TTF_RenderUTF8_Blended(&font, lines[row].c_str(), {255, 255, 255, 255})));
+        const SurfaceHandle ink =
+            asRgba(SurfaceHandle(TTF_RenderUTF8_Blended(&font, lines[row].c_str(), {255, 255, 255, 255})));
         if (!ink) continue;
         const double width = ink->w;
         const double left = style.align == TextStyle::Align::Centre ? -std::round(width / 2) : 0;

@@ -28,7 +28,8 @@ void Occlusion::cover(const Coverage& coverage, const Matrix& toScreen) {
 }
 
 bool Occlusion::coversScreen() const {
-    return std::ranges::all_of(rows_, [this](Stretch row) { return row.left <= screen_.x && row.right >= screen_.x + screen_.w; });
+    return std::ranges::all_of(
+        rows_, [this](Stretch row) { return row.left <= screen_.x && row.right >= screen_.x + screen_.w; });
 }
 
 void Occlusion::addUncovered(const SDL_FRect& part, const Matrix& toScreen, std::vector<SDL_FRect>& parts) const {

@@ -20,7 +20,8 @@ public:
     Painter(SDL_Renderer& renderer, const std::filesystem::path& contentFolder, Sharpness sharpness);
 
     /// Fills `target` (in pixels) with the part `view` of the stage.
-    void paint(const timeline::DrawList& list, const timeline::Rect& view, const SDL_Rect& target, Ground ground = Ground::Paper);
+    void paint(const timeline::DrawList& list, const timeline::Rect& view, const SDL_Rect& target,
+               Ground ground = Ground::Paper);
 
 private:
     /// One item that shows.

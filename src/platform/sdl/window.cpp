@@ -44,7 +44,8 @@ constexpr int kWaysOfDrawing = 16;
 void warmUp(SDL_Renderer& renderer, long way) {
     const std::bitset<4> choice(way);
     // A side that is a power of two makes another way.
-    const SurfaceHandle pixels(SDL_CreateRGBSurfaceWithFormat(0, choice[3] ? 4 : 3, choice[2] ? 4 : 3, 0, SDL_PIXELFORMAT_RGBA32));
+    const SurfaceHandle pixels(
+        SDL_CreateRGBSurfaceWithFormat(0, choice[3] ? 4 : 3, choice[2] ? 4 : 3, 0, SDL_PIXELFORMAT_RGBA32));
     const TextureHandle texture = pixels ? upload(renderer, *pixels) : nullptr;
     if (!texture) return;
     SDL_SetTextureScaleMode(texture.get(), choice[1] ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);

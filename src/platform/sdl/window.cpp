@@ -87,6 +87,7 @@ void Window::open() {
     SDL_StopTextInput();
 
     // The title bar's height is only known once the window shows.
+    SDL_PumpEvents();
     int top = 0;
     int left = 0;
     int bottom = 0;

@@ -84,7 +84,11 @@ TEST_F(Events, EachChangeOfTheAppsStateIsReportedOnce) {
 TEST_F(Events, ALostRendererIsReplacedWithItsTextures) {
     const timeline::DrawList list{timeline::TextDraw{"Fern", {}, {}, {}}};
     window_.show(list);
+    const auto renderer = [] { return SDL_GetRenderer(SDL_GL_GetCurrentWindow()); };
+    // A mark by which to know the old one.
+    ASSERT_EQ(SDL_RenderSetIntegerScale(renderer(), SDL_TRUE), 0);
     send(SDL_RENDER_DEVICE_RESET);
+    EXPECT_FALSE(SDL_RenderGetIntegerScale(renderer()));
     SDL_ClearError();
     window_.show(list);
     EXPECT_THAT(SDL_GetError(), ::testing::Not(::testing::HasSubstr("invalid")));

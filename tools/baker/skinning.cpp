@@ -17,8 +17,8 @@ using timeline::Skin;
 constexpr std::array kMeshSides{2, 3, 4, 6, 8, 12};
 /// How far a net may cut the corner of a true bend when a joint turns by one radian: so many units, and a share of
 /// the way that the point travels.
-constexpr double kSlack = 3;
-constexpr double kSlackShare = 0.07;
+constexpr double kSlack = 4;
+constexpr double kSlackShare = 0.12;
 /// Without a graphics card, setting up a mesh takes as long as filling this many squares.
 constexpr int kSquaresToSetUp = 6;
 

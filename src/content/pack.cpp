@@ -17,8 +17,8 @@ concept Is = std::same_as<std::remove_const_t<T>, Wanted>;
 
 /// Stored byte for byte: the pack is baked for the machine that the book is built for.
 template <class T>
-concept Flat = std::is_arithmetic_v<T> || std::is_enum_v<T> || Is<T, Point> || Is<T, Rect> || Is<T, Curve::Key> ||
-    Is<T, Rig::Leg>;
+concept Flat =
+    std::is_arithmetic_v<T> || std::is_enum_v<T> || Is<T, Point> || Is<T, Rect> || Is<T, Curve::Key> || Is<T, Rig::Leg>;
 
 // Each record names its members once, for both the writer and the reader.
 // clang-format off

@@ -29,7 +29,8 @@ protected:
     void deactivated() override { heard_.emplace_back("inactive"); }
     void keyPressed(Key key) override { heard_.emplace_back(key == Key::Back ? "back" : "other"); }
 
-    void send(Uint32 type, const std::function<void(SDL_Event&)>& fill = [](SDL_Event&) {}) {
+    void send(
+        Uint32 type, const std::function<void(SDL_Event&)>& fill = [](SDL_Event&) {}) {
         SDL_Event event{};
         event.type = type;
         fill(event);

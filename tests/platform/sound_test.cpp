@@ -36,8 +36,17 @@ protected:
 
     Sound steady(const std::string& file, std::uint32_t frames) {
         const std::uint32_t bytes = frames * 4;
-        const std::uint32_t header[] = {SDL_FOURCC('R', 'I', 'F', 'F'), bytes + 36, SDL_FOURCC('W', 'A', 'V', 'E'),
-            SDL_FOURCC('f', 'm', 't', ' '), 16, 0x20001, 44100, 44100 * 4, 0x100004, SDL_FOURCC('d', 'a', 't', 'a'), bytes};
+        const std::uint32_t header[] = {SDL_FOURCC('R', 'I', 'F', 'F'),
+                                        bytes + 36,
+                                        SDL_FOURCC('W', 'A', 'V', 'E'),
+                                        SDL_FOURCC('f', 'm', 't', ' '),
+                                        16,
+                                        0x20001,
+                                        44100,
+                                        44100 * 4,
+                                        0x100004,
+                                        SDL_FOURCC('d', 'a', 't', 'a'),
+                                        bytes};
         const std::vector samples(bytes / 2, static_cast<std::int16_t>(kLevel * 32768));
         std::ofstream out(folder_ / file, std::ios::binary);
         out.write(reinterpret_cast<const char*>(header), sizeof header);
@@ -52,7 +61,8 @@ protected:
             speaker_->update();
             std::this_thread::sleep_for(10ms);
             std::ifstream mix(folder_ / "mix", std::ios::binary);
-            mix.seekg(-std::streamoff(sizeof sample), std::ios::end).read(reinterpret_cast<char*>(&sample), sizeof sample);
+            mix.seekg(-std::streamoff(sizeof sample), std::ios::end)
+                .read(reinterpret_cast<char*>(&sample), sizeof sample);
             if (std::abs(sample / kLevel - sounds) < 0.1F) return ::testing::AssertionSuccess();
         }
         return ::testing::AssertionFailure() << "it is as loud as " << sample / kLevel;

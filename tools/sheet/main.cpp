@@ -41,7 +41,8 @@ Rect frameAround(const Rect& bounds) {
 std::vector<int> spread(int from, int to, int most) {
     const int count = std::min(most, to - from + 1);
     std::vector<int> frames{from};
-    for (int i = 1; i < count; ++i) frames.push_back(from + static_cast<int>(std::lround(1.0 * i * (to - from) / (count - 1))));
+    for (int i = 1; i < count; ++i)
+        frames.push_back(from + static_cast<int>(std::lround(1.0 * i * (to - from) / (count - 1))));
     return frames;
 }
 

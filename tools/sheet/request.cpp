@@ -36,7 +36,8 @@ void readFrames(const std::string& text, Request& request) {
 }
 
 timeline::Rect cropIn(const std::string& text) {
-    const auto parts = match(text, std::string("(-?[0-9]+),(-?[0-9]+),") + kCount + ',' + kCount, "LEFT,TOP,WIDTH,HEIGHT");
+    const auto parts =
+        match(text, std::string("(-?[0-9]+),(-?[0-9]+),") + kCount + ',' + kCount, "LEFT,TOP,WIDTH,HEIGHT");
     return {std::stod(parts[1]), std::stod(parts[2]), std::stod(parts[3]), std::stod(parts[4])};
 }
 

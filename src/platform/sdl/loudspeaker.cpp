@@ -46,7 +46,8 @@ void Loudspeaker::playEffect(const Sound& sound, SoundSource source) {
     const auto [place, isNew] = effects_.try_emplace(&sound);
     Effect& effect = place->second;
     if (isNew) {
-        effect.decoding = decoder_.start([file = folder_ / sound.file] { return ChunkHandle(Mix_LoadWAV(file.c_str())); });
+        effect.decoding =
+            decoder_.start([file = folder_ / sound.file] { return ChunkHandle(Mix_LoadWAV(file.c_str())); });
     }
     effect.lastWanted = std::chrono::steady_clock::now();
     effect.waiting.push_back(source);

@@ -65,7 +65,8 @@ PictureCache::Entry& PictureCache::want(const Wish& wish) {
     const auto [place, isNew] = entries_.try_emplace({wish.picture, wish.size});
     Entry& entry = place->second;
     if (isNew) {
-        entry.decoding = workers_.start([file = folder_ / wish.picture->files[wish.size]] { return decodeBitmap(file); });
+        entry.decoding =
+            workers_.start([file = folder_ / wish.picture->files[wish.size]] { return decodeBitmap(file); });
     }
     entry.lastWanted = frame_;
     return entry;

@@ -1,5 +1,6 @@
 #include "onlooker.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace fern {
@@ -49,6 +50,13 @@ double Onlooker::greatestMove(const View& from, const View& to, std::string& pie
     return greatest;
 }
 
+bool Onlooker::turnedOver(const View& from, const View& to) {
+    return std::ranges::any_of(from, [&](const auto& before) {
+        const auto after = to.find(before.first);
+        return after != to.end() && after->second.mirrored != before.second.mirrored;
+    });
+}
+
 void Onlooker::note(const std::string& fault) {
     faults_.insert(character_.name() + " on frame " + std::to_string(character_.currentFrame()) + ": " + fault);
 }
@@ -74,7 +82,7 @@ void Onlooker::look() {
 
     const bool acting = character_.playing();
     const bool moved = greatestMove(stillView_, now, piece) > (acting ? kLeastActing : kLeastLife);
-    if (moved || now.empty() || now.size() != stillView_.size() || acting != playing_) {
+    if (moved || turnedOver(stillView_, now) || now.empty() || now.size() != stillView_.size() || acting != playing_) {
         stillView_ = now;
         stillFrames_ = 0;
     } else if (++stillFrames_ == (acting ? 1 : 2) * timeline::kFramesPerSecond) {

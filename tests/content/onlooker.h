@@ -29,6 +29,7 @@ private:
     static void gather(const timeline::DisplayObject& object, float alpha, View& view);
     /// How far the piece that has moved most has moved; pieces that have come, gone or turned over do not count.
     static double greatestMove(const View& from, const View& to, std::string& piece);
+    static bool turnedOver(const View& from, const View& to);
     void note(const std::string& fault);
 
     const timeline::Clip& character_;

@@ -178,7 +178,7 @@ Point ClipPlan::locate(const std::string& mark, int frame, int later, const Orig
     std::string path = mark.substr(1);
     Point offset;
     if (std::string shift = cutAfter(path, '('); !shift.empty()) {
-        cutAfter(shift, ')');
+        if (!cutAfter(shift, ')').empty()) throw Mistake(user, "the offset comes last in '" + mark + "'");
         const std::string down = cutAfter(shift, ',');
         offset = {parseNumber(shift, user), parseNumber(down, user)};
     }

@@ -1,9 +1,9 @@
 #include "baker/skinning.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
-#include <ranges>
 
 #include "baker/motion.h"
 
@@ -73,15 +73,20 @@ struct Mesh {
     int height = 0;
 };
 
+bool anyInk(const Coverage& coverage, const Mesh& mesh) {
+    for (int i = 0; i < mesh.width * mesh.height; ++i) {
+        if (coverage.inked(mesh.column + i % mesh.width, mesh.row + i / mesh.width)) return true;
+    }
+    return false;
+}
+
 /// The meshes of that size which hold any ink.
 std::vector<Mesh> netOf(const Coverage& coverage, int width, int height) {
     std::vector<Mesh> net;
     for (int row = 0; row < coverage.rows; row += height) {
         for (int column = 0; column < coverage.columns; column += width) {
-            const auto inked = [&](int i) { return coverage.inked(column + i % width, row + i / width); };
-            if (std::ranges::any_of(std::views::iota(0, width * height), inked)) {
-                net.push_back({column, row, width, height});
-            }
+            const Mesh mesh{column, row, width, height};
+            if (anyInk(coverage, mesh)) net.push_back(mesh);
         }
     }
     return net;

@@ -36,7 +36,9 @@ void Clip::placeLayers(int previousFrame) {
 
         DisplayObject* instance = instances_[i].get();
         if (instance == nullptr) {
-            if (wasThere) continue;
+            // A puff of dust that was still settling at a rest does not rise again at each return to that rest.
+            const bool spent = layer.once && previousFrame > layer.last && frame_ > layer.first;
+            if (wasThere || spent) continue;
             addInstance(i);
             anyNew = true;
         } else if (!isThere) {
@@ -116,7 +118,9 @@ void Clip::animateInstance(DisplayObject& instance, const Layer& layer) const {
 
 void Clip::cueFramesSince(int frame) {
     const int step = frame_ - frame;
-    firstCueFrame_ = (step > 0 && step <= kLongestSoundingStep ? frame : frame_) + 1;
+    const bool cut = std::abs(step) > kLongestSoundingStep;
+    // A cut sounds the frame that it lands on. Played backwards, nothing sounds.
+    firstCueFrame_ = cut ? frame_ : std::min(frame, frame_) + 1;
 }
 
 void Clip::linkCarriers() {

@@ -142,14 +142,20 @@ TEST_F(ClipTest, OnlyALayerThatMovesIsPlacedAgain) {
 TEST_F(ClipTest, AClipThatPlaysOnceVanishesAlsoWhileItsParentRests) {
     Layer dust = nested("dust", define("dust", 3));
     dust.once = true;
+    dust.last = 3;
     define("root", 9, {dust});
     root->stop();
     open();
     tick(2);
     EXPECT_EQ(clip("dust").currentFrame(), 3);
     tick();
-    root->stopAt(2);
-    EXPECT_EQ(root->childCount(), 0);
+    for (const int frame : {2, 9, 2}) {
+        root->stopAt(frame);
+        EXPECT_EQ(root->childCount(), 0) << frame;
+    }
+    root->stopAt(9);
+    root->stopAt(1);
+    EXPECT_EQ(root->childCount(), 1);
 }
 
 TEST_F(ClipTest, DrawsBackToFrontAndSkipsWhatCannotBeSeen) {

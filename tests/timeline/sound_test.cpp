@@ -45,11 +45,12 @@ TEST_F(SoundTest, AFramesSoundsStartAfterItsScriptUnlessTheScriptLeavesIt) {
 
 TEST_F(SoundTest, AFollowerSoundsTheFramesThatItStepsOverButRunsNoScripts) {
     Layer actor = nested("actor", defineCued("actor", 30, {{2, "honk"}, {5, "thump"}, {8, "splash"}, {20, "honk"}}));
-    actor.shownFrame.keys = {{1, 1}, {2, 5}, {3, 5}, {4, 10}, {5, 2}};
+    actor.shownFrame.keys = {{1, 1}, {2, 5}, {3, 5}, {4, 10}, {5, 2}, {6, 5}, {7, 2}};
     define("root", 9, {actor});
     construct("actor", [&](Clip& self) { self.setScript(5, note("script")); });
     open();
-    const std::vector<std::pair<int, Lines>> steps = {{5, {"honk", "thump"}}, {5, {}}, {10, {}}, {2, {}}, {2, {}}};
+    const std::vector<std::pair<int, Lines>> steps = {{5, {"honk", "thump"}}, {5, {}},        {10, {}},
+                                                      {2, {"honk"}},          {5, {"thump"}}, {2, {}}};
     for (const auto& [frame, heard] : steps) {
         tick();
         EXPECT_EQ(clip("actor").currentFrame(), frame);

@@ -14,7 +14,8 @@ int main() try {
     platform::sdl::Host host(folder);
     const platform::Services services = host.services();
     root::Book book(library, services, host.speaker(), std::random_device()());
-    host.run(book.stage());
+    host.open(book.stage());
+    host.run();
     return 0;
 } catch (const std::exception& error) {
     std::cerr << "fern-valley: " << error.what() << '\n';

@@ -1,5 +1,6 @@
 #include "platform/sdl/host.h"
 
+#include <optional>
 #include <thread>
 
 #include "platform/frame_clock.h"
@@ -42,6 +43,10 @@ struct Host::Parts {
     Accelerometer accelerometer;
     Sensor sensor;
     NoAdvertising advertising;
+
+    timeline::Stage* stage = nullptr;
+    std::optional<Input> input;
+    timeline::DrawList list;
 };
 
 Host::Host(const std::filesystem::path& contentFolder) : parts_(std::make_unique<Parts>(contentFolder)) {}
@@ -64,26 +69,29 @@ timeline::Speaker& Host::speaker() {
     return parts_->loudspeaker;
 }
 
-void Host::run(timeline::Stage& stage) {
+void Host::open(timeline::Stage& stage) {
+    parts_->stage = &stage;
+    parts_->input.emplace(parts_->window, parts_->system, stage.pointer()).setActive(true);
+}
+
+bool Host::step(int ticks) {
     Parts& parts = *parts_;
-    Input input(parts.window, parts.system, stage.pointer());
-    input.setActive(true);
+    for (SDL_Event event; parts.system.running() && SDL_PollEvent(&event) != 0;) parts.input->handle(event);
+    if (!parts.system.running()) return false;
+    parts.sensor.listeners.tell(&Sensor::Listener::tilted, parts.accelerometer.read(parts.window.orientation()));
 
-    timeline::DrawList list;
-    FrameClock clock(std::chrono::steady_clock::now());
-    while (true) {
-        for (SDL_Event event; parts.system.running() && SDL_PollEvent(&event) != 0;) input.handle(event);
-        if (!parts.system.running()) return;
-        parts.sensor.listeners.tell(&Sensor::Listener::tilted, parts.accelerometer.read(parts.window.orientation()));
-
-        for (int due = clock.takeDue(std::chrono::steady_clock::now()); due > 0; --due) stage.tick();
-        if (parts.window.canBeSeen() && !input.inBackground()) {
-            stage.draw(list);
-            parts.window.show(list);
-        }
-        parts.loudspeaker.update();
-        std::this_thread::sleep_until(clock.nextDue());
+    for (; ticks > 0; --ticks) parts.stage->tick();
+    if (parts.window.canBeSeen() && !parts.input->inBackground()) {
+        parts.stage->draw(parts.list);
+        parts.window.show(parts.list);
     }
+    parts.loudspeaker.update();
+    return true;
+}
+
+void Host::run() {
+    FrameClock clock(std::chrono::steady_clock::now());
+    while (step(clock.takeDue(std::chrono::steady_clock::now()))) std::this_thread::sleep_until(clock.nextDue());
 }
 
 }  // namespace fern::platform::sdl

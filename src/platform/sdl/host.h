@@ -18,8 +18,12 @@ public:
     Services services();
     timeline::Speaker& speaker();
 
-    /// Reports the first activation, and plays until the app is told to quit.
-    void run(timeline::Stage& stage);
+    /// Puts the stage in the window, and reports the first activation. The stage must outlive the last step.
+    void open(timeline::Stage& stage);
+    /// One turn of the loop: the input, that many ticks, and the picture. False once the app has been told to quit.
+    bool step(int ticks);
+    /// Steps in real time until then.
+    void run();
 
 private:
     struct Parts;

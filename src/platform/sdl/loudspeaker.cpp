@@ -8,9 +8,6 @@ namespace {
 using timeline::Sound;
 using timeline::SoundSource;
 
-/// The rate at which the sounds are baked, so that only the final mix may need resampling.
-constexpr int kSampleRate = 44100;
-constexpr int kBufferFrames = 1024;
 /// Far longer than any effect lasts.
 constexpr std::chrono::seconds kIdleTime{30};
 constexpr int kEveryChannel = -1;

@@ -16,6 +16,10 @@ namespace fern::platform::sdl {
 /// sound whose file is missing or damaged is silent.
 class Loudspeaker final : public timeline::Speaker {
 public:
+    /// The rate at which the sounds are baked, so that only the final mix may need resampling.
+    static constexpr int kSampleRate = 44100;
+    static constexpr int kBufferFrames = 1024;
+
     explicit Loudspeaker(std::filesystem::path contentFolder);
     ~Loudspeaker() override;
 

@@ -1,0 +1,26 @@
+#include <functional>
+#include <iostream>
+#include <map>
+
+#include "benchmarks/measurements.h"
+
+int main(int argc, char** argv) try {
+    using namespace fern::benchmarks;
+    std::map<std::string, std::function<void()>> measurements{
+        {"launch", measureLaunch}, {"tours", measureTours}, {"minimised", measureMinimised}};
+    for (const auto* passages : {&finales(), &films()}) {
+        for (const Passage& passage : *passages) measurements[passage.name] = [&passage] { measurePassage(passage); };
+    }
+
+    if (argc != 2 || !measurements.contains(argv[1])) {
+        std::cerr << "benchmark-window takes one of:";
+        for (const auto& [name, measure] : measurements) std::cerr << ' ' << name;
+        std::cerr << '\n';
+        return 2;
+    }
+    measurements.at(argv[1])();
+    return 0;
+} catch (const std::exception& error) {
+    std::cerr << "benchmark-window: " << error.what() << '\n';
+    return 1;
+}

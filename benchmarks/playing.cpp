@@ -1,0 +1,130 @@
+#include <algorithm>
+#include <cmath>
+#include <ctime>
+#include <fstream>
+#include <numeric>
+
+#include "benchmarks/desktop.h"
+#include "benchmarks/live_book.h"
+#include "benchmarks/measurements.h"
+#include "driver/search.h"
+
+namespace fern::benchmarks {
+namespace {
+
+using timeline::kFramesPerSecond;
+using Clock = std::chrono::steady_clock;
+
+/// Long enough for the splash to go, or for any effect to end.
+constexpr int kPauseFrames = 4 * kFramesPerSecond;
+/// Long enough for a page to play in.
+constexpr int kFramesOnAPage = 50;
+constexpr int kTours = 10;
+
+/// Counts from when it is made.
+class Stopwatch {
+public:
+    double seconds() const { return std::chrono::duration<double>(Clock::now() - start_).count(); }
+    /// How many the process has kept busy, on average.
+    double cores() const { return static_cast<double>(std::clock() - work_) / CLOCKS_PER_SEC / seconds(); }
+
+private:
+    Clock::time_point start_ = Clock::now();
+    std::clock_t work_ = std::clock();
+};
+
+/// `field` is "VmRSS:" for the resident memory now, or "VmHWM:" for its peak.
+double megabytes(std::string_view field) {
+    std::ifstream status("/proc/self/status");
+    for (std::string word; status >> word && word != field;) {
+    }
+    double kibibytes = 0;
+    status >> kibibytes;
+    return kibibytes * 1024 / 1e6;
+}
+
+double decibels(double amplitude) {
+    return 20 * std::log10(amplitude);
+}
+
+void pause(LiveBook& book) {
+    for (int frame = 0; frame < kPauseFrames; ++frame) book.frame();
+}
+
+/// `frame` is told which control was tapped last.
+void takeTour(LiveBook& book, const std::function<void(const std::string&)>& frame) {
+    for (const std::string& control : tour()) {
+        // A page's controls may come only after its opening.
+        for (int wait = 0; wait < kPauseFrames && !driver::lookUp(book.stage().root(), control); ++wait) frame(control);
+        tap(book.stage(), control);
+        for (int stay = 0; stay < kFramesOnAPage; ++stay) frame(control);
+    }
+}
+
+}  // namespace
+
+void measurePassage(const Passage& passage) {
+    LiveBook book;
+    approach(book.stage(), passage);
+    pause(book);
+
+    book.ear().take();
+    const auto firstTick = book.stage().ticks();
+    const Stopwatch watch;
+    std::vector<double> frames;
+    playOut(book.stage(), passage, [&] { frames.push_back(book.frame().count()); });
+    const double cores = watch.cores();
+    const Ear::Heard heard = book.ear().take();
+
+    const auto ticks = book.stage().ticks() - firstTick;
+    const auto shown = static_cast<double>(frames.size());
+    beginRow("Playing " + passage.name, "30 a second, 1.3 cores");
+    std::printf("%.1f a second (%ld of %ld skipped), %.2f cores; a frame %.1f ms, at worst %.0f; %.0f MB\n",
+                shown / watch.seconds(), ticks - std::ssize(frames), ticks, cores,
+                std::reduce(frames.begin(), frames.end()) / shown, std::ranges::max(frames), megabytes("VmHWM:"));
+    beginRow("  its sound", "no clipping, no break");
+    std::printf("%ld clipped, %d breaks; peak %.1f dBFS, RMS %.1f dBFS\n", heard.clipped, heard.breaks,
+                decibels(heard.peak), decibels(std::sqrt(heard.sumOfSquares / static_cast<double>(heard.samples))));
+}
+
+void measureTours() {
+    LiveBook book;
+    book.frame();
+    book.ear().take();
+    std::pair<LiveBook::Milliseconds, std::string> longest;
+    takeTour(book, [&](const std::string& control) { longest = std::max(longest, {book.frame(), control}); });
+    const Ear::Heard heard = book.ear().take();
+    beginRow("Longest frame at a page turn", "100 ms, no break in sound");
+    std::printf("%.0f ms (at %s); %d breaks, the sound at most %.0f ms late\n", longest.first.count(),
+                longest.second.c_str(), heard.breaks, heard.lateness.count());
+
+    std::vector<double> resident{megabytes("VmRSS:")};
+    while (resident.size() < kTours) {
+        takeTour(book, [&](const std::string&) { book.hurriedFrame(); });
+        resident.push_back(megabytes("VmRSS:"));
+    }
+    beginRow("Peak memory over ten tours", "230 MB");
+    std::printf("%.0f MB\n", megabytes("VmHWM:"));
+    beginRow("Growth from tour 2 to 10", "none");
+    std::printf("%+.1f MB; after each tour:", resident.back() - resident[1]);
+    for (const double after : resident) std::printf(" %.0f", after);
+    std::printf("\n");
+}
+
+void measureMinimised() {
+    LiveBook book;
+    pause(book);
+    const long whileOpen = picturesShown();
+    Desktop().minimise();
+    // The news takes a moment to arrive.
+    for (int frame = 0; frame < kFramesPerSecond; ++frame) book.frame();
+
+    const long before = picturesShown();
+    const Stopwatch watch;
+    pause(book);
+    beginRow("Minimised", "nothing drawn");
+    std::printf("%ld pictures (%ld in as long before), %.2f cores\n", picturesShown() - before, whileOpen,
+                watch.cores());
+}
+
+}  // namespace fern::benchmarks

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "timeline/stage.h"
+
+namespace fern::benchmarks {
+
+/// A stretch of the book that is worth measuring, and the way to it from launch.
+struct Passage {
+    std::string name;
+    /// Buttons to tap in turn, each when the one before has had its effect. The last one starts the passage.
+    std::vector<std::string> taps;
+    /// The passage lasts while this clip plays; "." is the root.
+    std::string lead;
+};
+
+const std::vector<Passage>& finales();
+const std::vector<Passage>& films();
+
+/// The controls that lead from the menu over every page and into every film, and back to the menu.
+const std::vector<std::string>& tour();
+
+/// Throws if no press reaches it.
+void tap(timeline::Stage& stage, const std::string& path);
+
+/// Ticks from launch, as fast as can be, until only the passage's last tap is left to make.
+void approach(timeline::Stage& stage, const Passage& passage);
+
+/// Makes that tap, and calls `frame`, which must tick the stage, until the passage is over.
+void playOut(timeline::Stage& stage, const Passage& passage, const std::function<void()>& frame);
+
+}  // namespace fern::benchmarks

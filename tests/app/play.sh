@@ -6,8 +6,6 @@ source "$(dirname "$0")/common.sh"
 mapfile -t places < <(printf '%s\n' 'tick 100' 'find ui2bt' 'tap ui2bt' 'tick 60' 'find homebt3_238' |
     "$build/fern-valley-driver" | sed -nE 's/\{"x":([0-9]+)[.0-9]*,"y":([0-9]+).*/\1 \2/p')
 
-# The book writes this debug line at each arrival at the menu.
-menu_shown() { (($(grep -c "Loading interstitial" "$scratch/said") >= $1)); }
 # The stage is 1024 by 768 pixels, between bars of 188.
 click() {
     local x y
@@ -19,24 +17,20 @@ there_and_back() {
     click "${places[1]}" && sleep 1
     menu_shown 2
 }
-has_quit() { ! kill -0 "$app" 2>/dev/null; }
 
 mkdir "$scratch/home"
-: >"$scratch/said"
-HOME=$scratch/home XDG_CACHE_HOME=$scratch/home SDL_AUDIODRIVER=none "$program" 2>>"$scratch/said" &
-app=$!
+HOME=$scratch/home XDG_CACHE_HOME=$scratch/home SDL_AUDIODRIVER=none launch
 eventually menu_shown 1
 window=$(xdotool search --onlyvisible --name "Fern Valley")
 xdotool getwindowgeometry "$window" | grep -q 1024x768 || fail "the window is not the largest that fits"
 
-for size in "1 1" "700 3" "1400 768"; do
-    xdotool windowsize "$window" $size sleep 0.3
+for size in "1 1" "700 3" "2 768" "1400 768"; do
+    xdotool windowsize "$window" $size
+    goes_on_drawing
 done
 xdotool windowmove "$window" 0 0 windowfocus "$window"
 eventually there_and_back
 
 xdotool key Escape
-eventually has_quit
-wait "$app" || fail "the exit status is $?"
-app=
+quits_cleanly
 [[ -z $(ls -A "$scratch/home") ]] || fail "it has written to storage"

@@ -9,11 +9,12 @@ using Mistakes = SmallBook;
 
 TEST_F(Mistakes, StopTheBakeWithFileLineAndCause) {
     const std::string clip = "clips:\n  a:\n    frames: 30\n    layers: [{name: s, figure: stork}]\n    script: |\n";
-    const struct {
+    struct Case {
         std::string file;
         std::string text;
         std::string message;
-    } cases[] = {
+    };
+    const std::vector<Case> cases{
         {"x.yaml", "clips:\n  a: {frames: 2\n  b: 3", "x.yaml:3: malformed YAML"},
         {"x.svg", "<svg>\n<g>\n</svg>", "x.svg:3: malformed SVG"},
         {"x.yaml", "clips:\n  a:\n    layers: [{clip: b}]", "x.yaml:3: unknown clip 'b'"},

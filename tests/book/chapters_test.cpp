@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "support/puzzles.h"
 #include "support/reader.h"
 
 namespace fern::tests {
@@ -323,20 +324,7 @@ TEST(Chapters, ComingBackStartsThePuzzleAfresh) {
 }
 
 TEST(Chapters, WildTappingNeverStrandsAPuzzleOrHidesAButton) {
-    struct Case {
-        Page page;
-        std::vector<std::string> cast;
-        /// Where the chapter's last tap sends the first of the cast.
-        int goal;
-    };
-    const std::vector<Case> cases{
-        {Page::Chapter1, {"tvmom1bt", "ovibt1", "rhambt1", "dragonfbt1", "eggbt1", "eggbt2", "eggbt3", "eggbt4"}, 194},
-        {Page::Chapter2, {"tvmom1bt1", "egg1bt1", "egg2bt1", "egg3bt1"}, 213},
-        {Page::Chapter3, {"tvcapbt1", "tvmombt2", "vupibt1", "tvbabybt1", "tvbabybt3"}, 109},
-        {Page::Chapter4, {"vupibt2", "rapbt1", "rapbt2", "tribt1", "ankylbt1"}, 228},
-        {Page::Chapter5, {"bigterribt2", "tvcapbt3", "tribt2", "ankylbt2", "bronbt1", "vupibt3"}, 72},
-    };
-    for (const Case& chapter : cases) {
+    for (const Puzzle& chapter : kPuzzles) {
         Reader reader(chapter.page);
         const timeline::RandomSource random = timeline::seededRandom(7);
         const auto below = [&](std::size_t limit) { return static_cast<int>(random() * static_cast<double>(limit)); };

@@ -22,7 +22,7 @@ struct Chapter {
     std::vector<std::string> cast;
 };
 
-const Chapter kChapters[] = {
+const std::vector<Chapter> kChapters{
     {tests::Page::Chapter1,
      {"tvmom1bt", "ovibt1", "rhambt1", "dragonfbt1", "eggbt1", "eggbt2", "eggbt3", "eggbt4", "treebracbt1",
       "treebracbt3"}},
@@ -78,14 +78,14 @@ protected:
     }
 
     void tap(const DisplayObject& button) {
-        const std::string name = button.name();
+        const std::string fault = "a tap on " + button.name() + " is not heard";
         const timeline::Point middle = button.hitBounds().value_or(Rect{}).centre();
         book_.events();
         book_.press(middle);
         book_.release(middle);
         const bool acted = std::ranges::count_if(onlookers_, &Onlooker::noticeTap) > 0;
         tick(kFramesToBeHeard);
-        if (acted && book_.events("sound").empty()) faults.insert("a tap on " + name + " is not heard");
+        if (acted && book_.events("sound").empty()) faults.insert(fault);
     }
 
     std::set<std::string> faults;

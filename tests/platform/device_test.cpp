@@ -23,16 +23,17 @@ TEST(FrameClock, KeepsThirtyFramesASecondWithoutDrift) {
 TEST(FrameClock, CatchesUpByFourFramesAtMostAndThenGoesOnAtItsPace) {
     const FrameClock::Time start;
     FrameClock clock(start);
-    const std::pair<std::chrono::milliseconds, int> steps[] = {{0ms, 1},    {20ms, 0},   {110ms, 3},
-                                                               {5000ms, 4}, {5010ms, 0}, {5040ms, 1}};
+    const std::vector<std::pair<std::chrono::milliseconds, int>> steps{{0ms, 1},    {20ms, 0},   {110ms, 3},
+                                                                       {5000ms, 4}, {5010ms, 0}, {5040ms, 1}};
     for (const auto& [now, frames] : steps) EXPECT_EQ(clock.takeDue(start + now), frames) << now.count();
 }
 
 TEST(Window, FitsTheStageIntoAnyShape) {
-    const struct {
+    struct Case {
         int width, height;
         std::array<int, 4> stage;
-    } cases[] = {
+    };
+    const std::vector<Case> cases{
         {1920, 1080, {240, 0, 1440, 1080}},
         {400, 1000, {0, 350, 400, 300}},
         {1, 501, {0, 250, 1, 1}},
@@ -47,7 +48,7 @@ TEST(Window, FitsTheStageIntoAnyShape) {
 TEST(Accelerometer, AScreenHeldUprightLeansToItsBottomEdgeHoweverTheDeviceIsTurned) {
     constexpr float kUp = SDL_STANDARD_GRAVITY;
     // Each reading also lowers the screen's left edge by half as much.
-    const std::pair<SDL_DisplayOrientation, std::array<float, 2>> cases[] = {
+    const std::vector<std::pair<SDL_DisplayOrientation, std::array<float, 2>>> cases{
         {SDL_ORIENTATION_PORTRAIT, {kUp / 2, kUp}},
         {SDL_ORIENTATION_LANDSCAPE, {kUp, -kUp / 2}},
         {SDL_ORIENTATION_LANDSCAPE_FLIPPED, {-kUp, kUp / 2}},

@@ -61,12 +61,13 @@ protected:
 };
 
 TEST_F(Drawing, PlacesMirrorsTurnsAndTints) {
-    const struct {
+    struct Case {
         double turn;
         Point scale;
         Tint tint;
         std::array<Uint32, 4> quarters;
-    } cases[] = {
+    };
+    const std::vector<Case> cases{
         {0, {1, 1}, {}, {kRed, kBlue, kRed, kPaper}},
         {0, {-1, 1}, {}, {kBlue, kRed, kPaper, kRed}},
         {90, {1, 1}, {}, {kRed, kRed, kPaper, kBlue}},
@@ -134,7 +135,7 @@ TEST_F(Drawing, WrapsTextAndCentresEachLine) {
 
 TEST(PictureSizes, TakesTheSmallestThatIsStillSharp) {
     const Picture picture{"", {"full", "half", "quarter"}, {}, 1.5};
-    const std::pair<double, std::size_t> cases[] = {{9, 0}, {0.9, 0}, {0.88, 1}, {0.5, 1}, {0.4, 2}, {0, 2}};
+    const std::vector<std::pair<double, std::size_t>> cases{{9, 0}, {0.9, 0}, {0.88, 1}, {0.5, 1}, {0.4, 2}, {0, 2}};
     for (const auto& [scale, size] : cases) EXPECT_EQ(sizeFor(picture, scale), size) << scale;
 }
 

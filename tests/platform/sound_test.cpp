@@ -36,20 +36,20 @@ protected:
 
     Sound steady(const std::string& file, std::uint32_t frames) {
         const std::uint32_t bytes = frames * 4;
-        const std::uint32_t header[] = {SDL_FOURCC('R', 'I', 'F', 'F'),
-                                        bytes + 36,
-                                        SDL_FOURCC('W', 'A', 'V', 'E'),
-                                        SDL_FOURCC('f', 'm', 't', ' '),
-                                        16,
-                                        0x20001,
-                                        44100,
-                                        44100 * 4,
-                                        0x100004,
-                                        SDL_FOURCC('d', 'a', 't', 'a'),
-                                        bytes};
+        const std::array<std::uint32_t, 11> header{SDL_FOURCC('R', 'I', 'F', 'F'),
+                                                   bytes + 36,
+                                                   SDL_FOURCC('W', 'A', 'V', 'E'),
+                                                   SDL_FOURCC('f', 'm', 't', ' '),
+                                                   16,
+                                                   0x20001,
+                                                   44100,
+                                                   44100 * 4,
+                                                   0x100004,
+                                                   SDL_FOURCC('d', 'a', 't', 'a'),
+                                                   bytes};
         const std::vector samples(bytes / 2, static_cast<std::int16_t>(kLevel * 32768));
         std::ofstream out(folder_ / file, std::ios::binary);
-        out.write(reinterpret_cast<const char*>(header), sizeof header);
+        out.write(reinterpret_cast<const char*>(header.data()), sizeof header);
         out.write(reinterpret_cast<const char*>(samples.data()), bytes);
         return {file, file};
     }

@@ -31,20 +31,14 @@ LastStep lastStepTo(Page page) {
         case Page::Gallery: return {Page::Menu, "ui4bt"};
         case Page::Bubbles: return {Page::Menu, "ui3bt"};
         case Page::Worms: return {Page::Menu, "ui5bt"};
+        case Page::Film1: return {Page::Chapter1, "autobt_240"};
+        case Page::Film2: return {Page::Chapter2, "autobt2_441"};
+        case Page::Film3: return {Page::Chapter3, "autobt3_525"};
+        case Page::Film4: return {Page::Chapter4, "autobt4_636"};
+        case Page::Film5: return {Page::Chapter5, "autobt5_753"};
         case Page::Menu: break;
     }
     throw std::logic_error("the menu comes by itself");
-}
-
-void goTo(Reader& reader, Page page) {
-    if (page == Page::Menu) {
-        reader.wait(kFramesToMenu);
-        return;
-    }
-    const LastStep step = lastStepTo(page);
-    goTo(reader, step.from);
-    if (step.from != Page::Menu) reader.wait(kPlayingIn);
-    reader.leaveBy(step.control);
 }
 
 bool tellsOfSomethingMissing(const driver::Event& event) {
@@ -60,7 +54,8 @@ const timeline::Library& realLibrary() {
 }
 
 Reader::Reader(Page page, const driver::Options& options) : Reader(options) {
-    goTo(*this, page);
+    wait(kFramesToMenu);
+    goTo(page);
     events();
 }
 
@@ -73,6 +68,14 @@ void Reader::wait(int frames) {
         tick();
         ASSERT_LE(tunes().size(), 1U) << "on frame " << frame();
     }
+}
+
+void Reader::goTo(Page page) {
+    if (page == Page::Menu) return;
+    const LastStep step = lastStepTo(page);
+    goTo(step.from);
+    if (step.from != Page::Menu) wait(kPlayingIn);
+    leaveBy(step.control);
 }
 
 int Reader::leaveBy(std::string_view control) {

@@ -23,7 +23,12 @@ enum class Page {
     Copy2,
     Gallery,
     Bubbles,
-    Worms
+    Worms,
+    Film1,
+    Film2,
+    Film3,
+    Film4,
+    Film5
 };
 
 using Events = std::vector<driver::Event>;
@@ -41,6 +46,8 @@ public:
     ~Reader();
 
     void wait(int frames);
+    /// From the menu to the first frame of a page.
+    void goTo(Page page);
     /// Taps a control and waits until the root has left the page. Returns how many frames that took.
     int leaveBy(std::string_view control);
 

@@ -28,16 +28,17 @@ constexpr int kMissesAllowed = 5;
 Game::Game(timeline::Stage& stage) : Clip("Game") {
     on(timeline::Event::EachFrame, {this, &Game::gameLoop});
     addChild(stage.makeClip("BackImage8"));
-    addText("Score:", 45);
-    addText("Level:", 380);
-    addText("Miss:", 240);
-    scoreText_ = addText("0", 145);
-    levelText_ = addText("1", 480);
-    chancesText_ = addText("0", 335);
+    addText("scoreLabel", "Score:", 45);
+    addText("levelLabel", "Level:", 380);
+    addText("chancesLabel", "Miss:", 240);
+    scoreText_ = addText("scoreText", "0", 145);
+    levelText_ = addText("levelText", "1", 480);
+    chancesText_ = addText("chancesText", "0", 335);
 }
 
-std::shared_ptr<timeline::TextField> Game::addText(std::string text, double x) {
+std::shared_ptr<timeline::TextField> Game::addText(std::string name, std::string text, double x) {
     auto field = std::make_shared<timeline::TextField>(std::move(text), kFormat);
+    field->setName(std::move(name));
     field->setPosition({x, SCOREBOARD_Y});
     field->setScale({kCondensed, 1});
     addChild(field);

@@ -25,7 +25,7 @@ private:
         double speed = 0;
     };
 
-    std::shared_ptr<timeline::TextField> addText(std::string text, double x);
+    std::shared_ptr<timeline::TextField> addText(std::string name, std::string text, double x);
     /// A whole number from 0 to `count` - 1.
     int roll(int count) const;
 

@@ -234,6 +234,28 @@ TEST_F(MoleGameTest, PlayAndOkActOnceHoweverOftenTheyAreTapped) {
     }
 }
 
+TEST_F(MoleGameTest, ADoubleTapDoesNotSkipTheTitleThatItsFirstTapBrings) {
+    const auto doubleTap = [&](const std::string& button) {
+        const timeline::Point place = book.pointOn(button);
+        for (int tap = 0; tap < 2; ++tap, book.wait(5)) {
+            book.press(place);
+            book.release(place);
+        }
+        book.wait(kSlideFrames);
+    };
+    doubleTap("playbt");
+    ASSERT_EQ(panels(), Names{title(1)});
+    book.tap(title(1) + "/playB");
+    hit(10);
+    book.wait(kGrowFrames);
+    doubleTap(success(1) + "/ok_bt");
+    ASSERT_EQ(panels(), Names{title(2)});
+    book.tap(title(2) + "/playB");
+    book.wait(kAges);
+    doubleTap(failure(2) + "/ok_bt");
+    EXPECT_EQ(panels(), Names{title(2)});
+}
+
 struct Leaving {
     const char* moment;
     /// How far the game is played: 0 is the start page, 1 the title, 2 the worms and 3 the verdict.

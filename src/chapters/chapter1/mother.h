@@ -35,8 +35,12 @@ private:
     void tvmom2btnhandler() { tvmom1btnhandler(); }
 
     void tvmom3btnhandler() {
-        if (standsAt(rham::kOnTheRock)) send(rham::kBuzzOvi);
-        sendAll({mother::kHurryBack, ovi::kLetGo, first_egg::kRollHome, second_egg::kRollHome});
+        if (standsAt(rham::kOnTheRock)) {
+            sendAll({rham::kBuzzOvi, ovi::kLetGo, mother::kHurryBack});
+        } else {
+            sendAll({mother::kHurryBack, ovi::kLetGo});
+        }
+        sendAll({first_egg::kRollHome, second_egg::kRollHome});
     }
 
     /// Tells whether the skink was there.

@@ -14,6 +14,12 @@ DISPLAY=:4711 refuses "no display" "no display"
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 truncate --size 100 "$content/fonts/Andika-Bold.ttf"
 refuses "a damaged font" Andika-Bold.ttf
+sounds=("$content"/sounds/*.ogg)
+truncate --size -100 "${sounds[0]}"
+refuses "a damaged sound" "${sounds[0]##*/}"
+pictures=("$content"/pictures/*.webp)
+rm "${pictures[0]}"
+refuses "a missing picture" "${pictures[0]##*/}"
 truncate --size -100 "$content/book.pack"
 refuses "a damaged pack" ""
 rm -r "$content"

@@ -19,7 +19,9 @@ there_and_back() {
 }
 
 mkdir "$scratch/home"
-HOME=$scratch/home XDG_CACHE_HOME=$scratch/home SDL_AUDIODRIVER=none launch
+# The app is left to look for a sound device by itself, and finds none.
+unset SDL_AUDIODRIVER XDG_RUNTIME_DIR PULSE_SERVER
+HOME=$scratch/home XDG_CACHE_HOME=$scratch/home ALSA_CONFIG_PATH=/dev/null launch
 eventually menu_shown 1
 window=$(xdotool search --onlyvisible --name "Fern Valley")
 xdotool getwindowgeometry "$window" | grep -q 1024x768 || fail "the window is not the largest that fits"

@@ -3,6 +3,7 @@
 
 #include "baker/sounds.h"
 #include "baker/studio.h"
+#include "content/inventory.h"
 #include "content/pack.h"
 
 int main(int argc, char** argv) {
@@ -15,7 +16,9 @@ int main(int argc, char** argv) {
     try {
         const baker::Folders folders{arguments[1], arguments[2], arguments[3]};
         baker::Studio studio(folders.assets, baker::bakeSounds(folders));
-        baker::updateFile(folders.output / content::kPackFile, content::pack(studio.bake(folders)));
+        const timeline::Library library = studio.bake(folders);
+        baker::updateFile(folders.output / content::kInventoryFile, content::takeInventory(library, folders.output));
+        baker::updateFile(folders.output / content::kPackFile, content::pack(library));
     } catch (const std::exception& error) {
         std::cerr << error.what() << '\n';
         return 1;

@@ -17,9 +17,17 @@ void limit(void* limiter, Uint8* stream, int bytes) {
     static_cast<Limiter*>(limiter)->process({reinterpret_cast<float*>(stream), bytes / sizeof(float)});
 }
 
+Uint32 configuredAudio() {
+#ifdef __LINUX__
+    // Without this folder no sound server runs for the user, and looking for one would make folders in their home.
+    if (!SDL_getenv("XDG_RUNTIME_DIR") && !SDL_getenv("PULSE_SERVER")) SDL_SetHint(SDL_HINT_AUDIODRIVER, "alsa");
+#endif
+    return SDL_INIT_AUDIO;
+}
+
 }  // namespace
 
-Loudspeaker::Device::Device() {
+Loudspeaker::Device::Device() : audio_(configuredAudio()) {
     Mix_Init(MIX_INIT_OGG);
     // Mixing in floating point lets the sum pass full scale unharmed until the limiter has seen it.
     open_ = audio_.running() && Mix_OpenAudioDevice(kSampleRate, AUDIO_F32SYS, 2, kBufferFrames, nullptr, 0) == 0;

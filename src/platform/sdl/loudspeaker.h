@@ -42,7 +42,7 @@ private:
         bool open() const { return open_; }
 
     private:
-        Facility audio_{SDL_INIT_AUDIO};
+        Facility audio_;
         bool open_ = false;
     };
 

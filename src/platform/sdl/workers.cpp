@@ -1,5 +1,7 @@
 #include "platform/sdl/workers.h"
 
+#include <SDL.h>
+
 namespace fern::platform::sdl {
 
 Workers::Workers(unsigned count) {
@@ -21,6 +23,8 @@ void Workers::work(const std::stop_token& stop) {
         job();
         lock.lock();
     }
+    // SDL keeps each thread's last error, and only frees it by itself for the threads that it has started.
+    SDL_TLSCleanup();
 }
 
 }  // namespace fern::platform::sdl

@@ -48,8 +48,8 @@ Matrix Matrix::inverse() const {
 
 Matrix operator*(const Matrix& l, const Matrix& r) {
     const Point shift = l.apply(Point{r.tx, r.ty});
-    return {l.a * r.a + l.c * r.b, l.b * r.a + l.d * r.b, l.a * r.c + l.c * r.d, l.b * r.c + l.d * r.d,
-            shift.x,               shift.y};
+    return {
+        l.a * r.a + l.c * r.b, l.b * r.a + l.d * r.b, l.a * r.c + l.c * r.d, l.b * r.c + l.d * r.d, shift.x, shift.y};
 }
 
 }  // namespace fern::timeline

@@ -69,7 +69,8 @@ struct Rig {
 
     std::size_t channels() const { return bones.size() * kBoneChannels; }
 
-    /// Adds a loop to `pose` as it stands after `age` frames. Its looks only replace plain ones: shut eyes do not blink.
+    /// Adds a loop to `pose` as it stands after `age` frames. Its looks only replace plain ones: shut eyes do not
+    /// blink.
     void addLoop(int loop, int age, float weight, std::span<float> pose) const;
 
     /// Gives each bone the matrix that takes the drawing's units to the posed figure's.

@@ -6,7 +6,6 @@
 namespace fern {
 namespace {
 
-using timeline::Point;
 using timeline::Rect;
 
 constexpr Rect kStage{0, 0, timeline::kStageWidth, timeline::kStageHeight};

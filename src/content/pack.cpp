@@ -26,7 +26,7 @@ void members(auto& io, Is<Curve> auto& v) { io(v.keys); }
 void members(auto& io, Is<ChannelCurve> auto& v) { io(v.channel, v.curve); }
 void members(auto& io, Is<Picture> auto& v) { io(v.name, v.files, v.box, v.density); }
 void members(auto& io, Is<Skin::Vertex> auto& v) { io(v.x, v.y, v.bones, v.weights); }
-void members(auto& io, Is<Skin> auto& v) { io(v.vertices, v.triangles); }
+void members(auto& io, Is<Skin> auto& v) { io(v.vertices, v.triangles, v.coarser); }
 void members(auto& io, Is<Rig::Bone> auto& v) { io(v.name, v.parent, v.pivot); }
 void members(auto& io, Is<Rig::Look> auto& v) { io(v.picture, v.skin); }
 void members(auto& io, Is<Rig::Piece> auto& v) { io(v.bone, v.looks); }

@@ -46,6 +46,8 @@ struct Skin {
     std::vector<Vertex> vertices;
     /// Three vertices to a triangle.
     std::vector<std::uint16_t> triangles;
+    /// Nets with ever larger meshes, which are quicker to draw and will do while the piece is small or hardly bent.
+    std::vector<Skin> coarser = {};
 };
 
 }  // namespace fern::timeline

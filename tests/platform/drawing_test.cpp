@@ -1,6 +1,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <thread>
 
 #include "platform/sdl/canvas.h"
@@ -34,13 +35,39 @@ protected:
 
     void paint(const DrawList& list) {
         Canvas canvas(folder_.path(), 400, 400);
-        canvas.paint(list, kView, kView);
+        paint(canvas, list, kView);
+    }
+
+    void paint(Canvas& canvas, const DrawList& list, const Rect& target) {
+        canvas.clear(0xff);
+        canvas.paint(list, kView, target);
         canvas.save(folder_ / "out.png", Canvas::Format::Png);
         const SurfaceHandle saved(IMG_Load((folder_ / "out.png").c_str()));
         result_.reset(SDL_ConvertSurfaceFormat(saved.get(), SDL_PIXELFORMAT_ARGB8888, 0));
     }
 
     Uint32 at(int x, int y) const { return static_cast<const Uint32*>(result_->pixels)[y * result_->w + x] & 0xffffff; }
+
+    std::vector<Uint8> pixels() const {
+        const auto* bytes = static_cast<const Uint8*>(result_->pixels);
+        return {bytes, bytes + std::ptrdiff_t{result_->pitch} * result_->h};
+    }
+
+    static bool alike(const std::vector<Uint8>& some, const std::vector<Uint8>& others) {
+        return std::ranges::equal(some, others, [](int a, int b) { return std::abs(a - b) <= 3; });
+    }
+
+    /// Flags over one another: mirrored, stretched, turned, and one translucent.
+    DrawList heap() const {
+        DrawList list;
+        for (int i = 0; i < 9; ++i) {
+            const Point scale{i % 2 == 0 ? 1.0 : -2.0, 1};
+            const Tint tint{.red = 0.1F * static_cast<float>(i), .alpha = i == 7 ? 0.5F : 1};
+            const Matrix place = Matrix::placing({100.0 + i * 71 % 200, 100.0 + i * 23}, i % 3 == 2 ? 45 : 0, scale);
+            list.emplace_back(PictureDraw{&flag_, place, tint, nullptr, {}});
+        }
+        return list;
+    }
 
     /// Around all that is not blank paper, between two rows.
     SDL_Rect inked(int top, int bottom) const {
@@ -88,20 +115,68 @@ TEST_F(Drawing, LeavesNoSeamBetweenSolidAndTranslucentParts) {
 }
 
 TEST_F(Drawing, WhatIsSparedBehindSolidPicturesMakesNoDifference) {
-    const auto pixelsWith = [&](double turn) {
-        DrawList list;
-        for (int i = 0; i < 9; ++i) {
-            const Point scale{i % 2 == 0 ? 1.0 : -2.0, 1};
-            const Tint tint{.red = 0.1F * static_cast<float>(i), .alpha = i == 7 ? 0.5F : 1};
-            const Matrix place = Matrix::placing({100.0 + i * 71 % 200, 100.0 + i * 23}, turn, scale);
-            list.emplace_back(PictureDraw{&flag_, place, tint, nullptr, {}});
+    // Pictures that bend are drawn whole, and hide nothing.
+    const std::array bones{Matrix{}};
+    const Skin flat{{{-100, -100, {0}, {1}}, {100, -100, {0}, {1}}, {-100, 100, {0}, {1}}, {100, 100, {0}, {1}}},
+                    {0, 1, 2, 2, 1, 3}};
+    const auto pixelsWith = [&](const Skin* skin) {
+        DrawList list = heap();
+        for (auto& item : list) {
+            std::get<PictureDraw>(item).skin = skin;
+            std::get<PictureDraw>(item).bones = bones;
         }
         paint(list);
-        const auto* pixels = static_cast<const Uint8*>(result_->pixels);
-        return std::vector(pixels, pixels + std::ptrdiff_t{result_->pitch} * result_->h);
+        return pixels();
     };
-    // Pictures that are turned, however little, are drawn whole.
-    EXPECT_TRUE(std::ranges::equal(pixelsWith(0), pixelsWith(1e-9), [](int a, int b) { return std::abs(a - b) <= 3; }));
+    EXPECT_TRUE(alike(pixelsWith(nullptr), pixelsWith(&flat)));
+}
+
+TEST_F(Drawing, WhatIsKeptFromEarlierFramesMakesNoDifference) {
+    const Picture other{"other", {writeFlag("other.png", 100)}, flag_.box};
+    DrawList list = heap();
+    list.insert(list.begin(), PictureDraw{&flag_, Matrix::placing({500, 200}, 0, {5, 2}), {}, nullptr, {}});
+    list.emplace_back(TextDraw{"1/10", {.size = 60}, Matrix::translation({20, 20}), {}});
+    const auto picture = [&](int index) -> PictureDraw& { return std::get<PictureDraw>(list[index]); };
+    Rect target = kView;
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"nothing", [] {}},
+        {"a move in the middle", [&] { picture(3).matrix.tx += 37; }},
+        {"a tint at the back", [&] { picture(0).tint.red = 0.5F; }},
+        {"another picture", [&] { picture(9).picture = &other; }},
+        {"another text", [&] { std::get<TextDraw>(list.back()).text = "2/10"; }},
+        {"another order", [&] { std::swap(list[5], list[6]); }},
+        {"one gone", [&] { list.erase(list.begin() + 7); }},
+        {"the ground gone", [&] { list.erase(list.begin()); }},
+        {"another window",
+         [&] {
+             target = {30, 10, 365, 365};
+         }},
+    };
+
+    Canvas window(folder_.path(), 400, 400, Sharpness::Prompt);
+    for (const auto& [what, change] : changes) {
+        change();
+        Canvas fresh(folder_.path(), 400, 400);
+        paint(fresh, list, target);
+        const auto expected = pixels();
+        // It moves, it is found still and kept, and it is copied.
+        for (int frame = 0; frame < 3; ++frame) {
+            paint(window, list, target);
+            EXPECT_TRUE(alike(pixels(), expected)) << what << ", frame " << frame;
+        }
+    }
+}
+
+TEST_F(Drawing, ASkinTakesACoarserNetOnlyWhileItIsHardlyBent) {
+    // The coarser net holds only the top left half, so that it shows which was drawn.
+    Skin skin{{{-100, -100, {0}, {1}}, {100, -100, {1}, {1}}, {-100, 100, {0}, {1}}, {100, 100, {1}, {1}}},
+              {0, 1, 2, 2, 1, 3}};
+    skin.coarser.push_back({skin.vertices, {0, 1, 2}});
+    for (const auto& [turn, colour] : {std::pair{0.2, kPaper}, {3.0, kBlue}}) {
+        const std::array bones{Matrix{}, Matrix::placing({}, turn, {1, 1})};
+        paint({PictureDraw{&flag_, Matrix::translation({200, 200}), {}, &skin, bones}});
+        EXPECT_EQ(at(285, 180), colour) << turn;
+    }
 }
 
 TEST_F(Drawing, ASkinFollowsItsBonesAlsoFromOffTheStage) {

@@ -15,6 +15,8 @@ using timeline::Skin;
 
 /// The sides that a mesh may have, in squares of the coverage.
 constexpr std::array kMeshSides{2, 3, 4, 6, 8, 12};
+/// How many times as long those of the coarser nets are.
+constexpr std::array kCoarsenings{2, 3, 5};
 /// How far a net may cut the corner of a true bend when a joint turns by one radian: so many units, and a share of
 /// the way that the point travels.
 constexpr double kSlack = 4;
@@ -142,18 +144,28 @@ Skin weaveSkin(const timeline::Picture& picture, const Coverage& coverage, int b
                      std::min(picture.box.top + row * square, picture.box.bottom())};
     };
 
-    Skin skin;
-    std::map<std::pair<int, int>, std::uint16_t> knots;
-    const auto knot = [&](int column, int row) {
-        const auto [place, isNew] = knots.emplace(std::pair(column, row), skin.vertices.size());
-        if (isNew) skin.vertices.push_back(vertexAt(placeOf(column, row), bone, chains));
-        return place->second;
+    const auto weave = [&](const std::vector<Mesh>& net) {
+        Skin skin;
+        std::map<std::pair<int, int>, std::uint16_t> knots;
+        const auto knot = [&](int column, int row) {
+            const auto [place, isNew] = knots.emplace(std::pair(column, row), skin.vertices.size());
+            if (isNew) skin.vertices.push_back(vertexAt(placeOf(column, row), bone, chains));
+            return place->second;
+        };
+        for (const auto& [column, row, width, height] : net) {
+            const auto topRight = knot(column + width, row);
+            const auto bottomLeft = knot(column, row + height);
+            skin.triangles.insert(skin.triangles.end(), {knot(column, row), topRight, bottomLeft, topRight,
+                                                         knot(column + width, row + height), bottomLeft});
+        }
+        return skin;
     };
-    for (const auto& [column, row, width, height] : quickestNet(coverage, chains, placeOf)) {
-        const auto topRight = knot(column + width, row);
-        const auto bottomLeft = knot(column, row + height);
-        skin.triangles.insert(skin.triangles.end(), {knot(column, row), topRight, bottomLeft, topRight,
-                                                     knot(column + width, row + height), bottomLeft});
+
+    const std::vector<Mesh> net = quickestNet(coverage, chains, placeOf);
+    if (net.empty()) return {};
+    Skin skin = weave(net);
+    for (const int times : kCoarsenings) {
+        skin.coarser.push_back(weave(netOf(coverage, net[0].width * times, net[0].height * times)));
     }
     return skin;
 }

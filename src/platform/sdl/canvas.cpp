@@ -55,12 +55,13 @@ struct Canvas::Parts {
     }
 };
 
-Canvas::Canvas(const std::filesystem::path& contentFolder, int width, int height) : parts_(std::make_unique<Parts>()) {
+Canvas::Canvas(const std::filesystem::path& contentFolder, int width, int height, Sharpness sharpness)
+    : parts_(std::make_unique<Parts>()) {
     parts_->pixels.reset(SDL_CreateRGBSurfaceWithFormat(0, width, height, 0, SDL_PIXELFORMAT_RGB24));
     if (!parts_->pixels) throw PlatformError("cannot make a picture of that size");
     if (!parts_->startOpenGl()) parts_->renderer.reset(SDL_CreateSoftwareRenderer(parts_->pixels.get()));
     if (!parts_->renderer) throw PlatformError("cannot draw");
-    parts_->painter.emplace(*parts_->renderer, contentFolder, Sharpness::Exact);
+    parts_->painter.emplace(*parts_->renderer, contentFolder, sharpness);
 }
 
 Canvas::~Canvas() = default;

@@ -5,6 +5,7 @@
 #include <memory>
 #include <span>
 
+#include "platform/sdl/sharpness.h"
 #include "timeline/draw_list.h"
 
 namespace fern::platform::sdl {
@@ -15,7 +16,7 @@ class Canvas {
 public:
     enum class Format { Png, Jpeg };
 
-    Canvas(const std::filesystem::path& contentFolder, int width, int height);
+    Canvas(const std::filesystem::path& contentFolder, int width, int height, Sharpness sharpness = Sharpness::Exact);
     ~Canvas();
 
     int width() const;

@@ -26,6 +26,7 @@ void Input::handle(const SDL_Event& event) {
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) setActive(false);
             if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) setActive(false);
             break;
+        case SDL_RENDER_TARGETS_RESET:
         case SDL_RENDER_DEVICE_RESET: window_.restartRenderer(); break;
         case SDL_QUIT: application_.quit(); break;
         default: break;

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <functional>
 
 namespace fern::platform::sdl {
 namespace {
@@ -15,11 +17,10 @@ using timeline::TextDraw;
 using timeline::Tint;
 
 constexpr SDL_Color kPaper{0xff, 0xfa, 0xf0, 0xff};
-constexpr SDL_FRect kWhole{0, 0, 1, 1};
-
-SDL_FPoint toSdl(Point p) {
-    return {static_cast<float>(p.x), static_cast<float>(p.y)};
-}
+constexpr SDL_Color kUntinted{0xff, 0xff, 0xff, 0xff};
+constexpr Rect kWhole{0, 0, 1, 1};
+/// Of a turned picture smaller than this, in pixels, the patches' many corners cost more than its empty parts.
+constexpr double kLeastAreaToCut = 96 * 96;
 
 SDL_Color toSdl(Tint tint) {
     const auto byte = [](float share) { return static_cast<Uint8>(std::lround(std::clamp(share, 0.F, 1.F) * 255)); };
@@ -31,13 +32,8 @@ Tint inkOf(std::uint32_t colour) {
     return {share(16), share(8), share(0), 1};
 }
 
-/// Along the longer axis, so that a squash or a turn-about asks for no other size.
-double scaleOf(const Matrix& m) {
-    return std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d));
-}
-
-bool isOpaque(Tint tint) {
-    return toSdl(tint).a == SDL_ALPHA_OPAQUE;
+double areaOf(const Matrix& placed) {
+    return std::abs(placed.determinant());
 }
 
 bool isLevel(const Matrix& m) {
@@ -80,93 +76,101 @@ bool shows(const PictureDraw& item, const Rect& view) {
     return !item.picture->files.empty() && toSdl(item.tint).a > 0 && reachOf(item).overlaps(view);
 }
 
-double scaleOf(const PictureDraw& item, const Matrix& toScreen) {
+double scaleOnScreen(const PictureDraw& item, const Matrix& toScreen) {
     const Matrix matrix = toScreen * item.matrix;
     return scaleOf(bends(item) ? matrix * item.bones[item.skin->vertices.front().bones[0]] : matrix);
+}
+
+std::size_t lookOf(std::size_t subject, const Matrix& placed, SDL_Color colour) {
+    std::size_t look = mingled(subject, std::bit_cast<Uint32>(colour));
+    for (const double number : {placed.a, placed.b, placed.c, placed.d, placed.tx, placed.ty}) {
+        look = mingled(look, std::hash<double>()(number));
+    }
+    return look;
 }
 
 }  // namespace
 
 Painter::Painter(SDL_Renderer& renderer, const std::filesystem::path& contentFolder, Sharpness sharpness)
-    : renderer_(renderer), pictures_(renderer, contentFolder, sharpness), lettering_(renderer, contentFolder) {}
+    : renderer_(renderer),
+      sharpness_(sharpness),
+      pictures_(renderer, contentFolder, sharpness),
+      lettering_(renderer, contentFolder) {}
 
 void Painter::paint(const timeline::DrawList& list, const Rect& view, const SDL_Rect& target, Ground ground) {
     const Matrix toScreen = Matrix::placing({static_cast<double>(target.x), static_cast<double>(target.y)}, 0,
                                             {target.w / view.width, target.h / view.height}, {view.left, view.top});
+    aimAt(target);
+    const std::vector<Piece> pieces = piecesOf(list, view, toScreen);
+    const Planner::Plan plan = planner_->plan(sheetsOf(pieces));
 
-    Occlusion occlusion(target);
-    const std::vector<Step> steps = plan(list, view, toScreen, occlusion);
-    if (ground == Ground::Paper && !occlusion.coversScreen()) {
+    renewBackdrop(pieces, plan.onBackdrop);
+    SDL_RenderSetClipRect(&renderer_, &target);
+    if (ground == Ground::Paper && !plan.bare.empty()) {
         SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(&renderer_, kPaper.r, kPaper.g, kPaper.b, kPaper.a);
-        SDL_RenderFillRect(&renderer_, &target);
+        SDL_RenderFillRects(&renderer_, plan.bare.data(), static_cast<int>(plan.bare.size()));
     }
-
-    SDL_RenderSetClipRect(&renderer_, &target);
-    std::for_each(steps.rbegin(), steps.rend(), [&](const Step& step) {
-        if (const auto* text = std::get_if<TextDraw>(step.item)) draw(*text, toScreen);
-        if (step.texture) draw(std::get<PictureDraw>(*step.item), step, toScreen);
-    });
+    const Rect backdropBox{0, 0, static_cast<double>(target.x + target.w), static_cast<double>(target.y + target.h)};
+    draw({.texture = backdrop_.get(), .colour = kUntinted, .placed = spanning(backdropBox)}, {plan.fromBackdrop, {}});
+    for (std::size_t i = 0; i < pieces.size(); ++i) draw(pieces[i], plan.onScreen[i]);
     SDL_RenderSetClipRect(&renderer_, nullptr);
     lettering_.endFrame();
 }
 
-std::vector<Painter::Step> Painter::plan(const timeline::DrawList& list, const Rect& view, const Matrix& toScreen,
-                                         Occlusion& occlusion) {
-    std::vector<Step> steps;
+void Painter::aimAt(const SDL_Rect& target) {
+    if (planner_ && SDL_RectEquals(&planner_->screen(), &target) == SDL_TRUE) return;
+    planner_.emplace(target);
+    // The backdrop may round a shade the other way.
+    if (sharpness_ == Sharpness::Exact) return;
+    backdrop_.reset(SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, target.x + target.w,
+                                      target.y + target.h));
+}
+
+std::vector<Painter::Piece> Painter::piecesOf(const timeline::DrawList& list, const Rect& view,
+                                              const Matrix& toScreen) {
+    std::vector<const timeline::DrawList::value_type*> shown;
     // Back to front, so that the backdrops, which take longest to decode, are begun first.
     std::vector<PictureCache::Wish> wishes;
     for (const auto& item : list) {
         if (const auto* picture = std::get_if<PictureDraw>(&item)) {
             if (!shows(*picture, view)) continue;
-            wishes.push_back({picture->picture, sizeFor(*picture->picture, scaleOf(*picture, toScreen))});
+            wishes.push_back({picture->picture, sizeFor(*picture->picture, scaleOnScreen(*picture, toScreen))});
         }
-        steps.push_back({&item});
+        shown.push_back(&item);
     }
     pictures_.fetch(wishes);
-    std::ranges::reverse(steps);
 
-    auto wish = wishes.rbegin();
-    for (Step& step : steps) {
-        const auto* picture = std::get_if<PictureDraw>(step.item);
-        const PictureCache::Sprite* sprite = picture ? (wish++)->sprite : nullptr;
-        if (!sprite) continue;
-        step.texture = sprite->texture.get();
-        if (bends(*picture)) continue;
-        const Matrix placed = toScreen * picture->matrix * spanning(picture->picture->box);
-        if (isLevel(placed)) {
-            step.parts = occlusion.uncovered(sprite->coverage, placed);
-            if (step.parts.solid.empty() && step.parts.translucent.empty()) step.texture = nullptr;
-            if (isOpaque(picture->tint)) occlusion.cover(sprite->coverage, placed);
-        } else {
-            // Turned, the parts of the coverage would let single pixels through where their corners meet.
-            step.parts.translucent = {kWhole};
+    std::vector<Piece> pieces;
+    auto wish = wishes.begin();
+    for (const auto* item : shown) {
+        if (const auto* text = std::get_if<TextDraw>(item)) {
+            addLines(*text, toScreen, pieces);
+        } else if (const PictureCache::Sprite* sprite = (wish++)->sprite) {
+            const auto& picture = std::get<PictureDraw>(*item);
+            const std::hash<const void*> hash;
+            Piece piece{sprite->texture.get(), &sprite->coverage, mingled(hash(picture.picture), hash(sprite)),
+                        toSdl(picture.tint)};
+            if (bends(picture)) {
+                piece.whole = Mesh::bent(picture, toScreen, piece.colour);
+            } else {
+                piece.placed = toScreen * picture.matrix * spanning(picture.picture->box);
+                if (areaOf(piece.placed) == 0) continue;
+                if (!isLevel(piece.placed) && areaOf(piece.placed) < kLeastAreaToCut) {
+                    piece.whole = Mesh::whole(piece.placed, piece.colour);
+                }
+            }
+            pieces.push_back(std::move(piece));
         }
     }
-    return steps;
+    return pieces;
 }
 
-void Painter::draw(const PictureDraw& item, const Step& step, const Matrix& toScreen) {
-    const SDL_Color colour = toSdl(item.tint);
-    SDL_Texture& texture = *step.texture;
-    if (bends(item)) {
-        useSampling(texture, SDL_ScaleModeLinear);
-        addSkin(item, toScreen * item.matrix, colour);
-    } else {
-        const Matrix placed = toScreen * item.matrix * spanning(item.picture->box);
-        useSampling(texture, liesPixelOnPixel(texture, placed) ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
-        addQuads(step.parts.solid, placed, colour);
-        if (isOpaque(item.tint)) flush(texture, SDL_BLENDMODE_NONE);
-        addQuads(step.parts.translucent, placed, colour);
-    }
-    flush(texture, SDL_BLENDMODE_BLEND);
-}
-
-void Painter::draw(const TextDraw& item, const Matrix& toScreen) {
+void Painter::addLines(const TextDraw& item, const Matrix& toScreen, std::vector<Piece>& pieces) {
     const SDL_Color colour = toSdl(item.tint * inkOf(item.style.colour));
-    if (item.text.empty() || colour.a == 0 || item.style.size <= 0) return;
-
     Matrix matrix = toScreen * item.matrix;
+    if (item.text.empty() || colour.a == 0 || item.style.size <= 0 || areaOf(matrix) == 0) return;
+
     const Lettering::Block& block = lettering_.set(item.text, item.style, scaleOf(matrix));
     matrix = matrix * Matrix{1 / block.scale, 0, 0, 1 / block.scale, 0, 0};
     // Level text is laid pixel on pixel, which keeps it crisp.
@@ -174,34 +178,49 @@ void Painter::draw(const TextDraw& item, const Matrix& toScreen) {
     if (isLevel(matrix) && std::abs(matrix.a - 1) < kSlack && std::abs(matrix.d - 1) < kSlack) {
         matrix = Matrix::translation({std::round(matrix.tx), std::round(matrix.ty)});
     }
+    const std::size_t subject = std::hash<std::string_view>()(item.text);
     for (const Lettering::Line& line : block.lines) {
-        addQuads({&kWhole, 1}, matrix * spanning(line.box), colour);
-        flush(*line.texture, SDL_BLENDMODE_BLEND);
+        pieces.push_back({line.texture.get(), nullptr, subject, colour, matrix * spanning(line.box)});
     }
 }
 
-void Painter::addSkin(const PictureDraw& item, const Matrix& matrix, SDL_Color colour) {
-    const Rect& box = item.picture->box;
-    for (const auto& vertex : item.skin->vertices) {
-        const Point inBitmap{std::clamp((vertex.x - box.left) / box.width, 0.0, 1.0),
-                             std::clamp((vertex.y - box.top) / box.height, 0.0, 1.0)};
-        vertices_.push_back({toSdl(matrix.apply(vertex.bentBy(item.bones))), colour, toSdl(inBitmap)});
+std::vector<Planner::Sheet> Painter::sheetsOf(std::span<const Piece> pieces) {
+    std::vector<Planner::Sheet> sheets;
+    std::vector<std::size_t> looks;
+    for (const Piece& piece : pieces) {
+        Planner::Sheet& sheet = sheets.emplace_back();
+        sheet.reach = piece.whole ? piece.whole->reach() : piece.placed.apply(kWhole);
+        if (piece.whole) continue;
+        sheet.coverage = piece.coverage;
+        sheet.toBitmap = piece.placed.inverse();
+        sheet.opaque = piece.colour.a == SDL_ALPHA_OPAQUE;
+        const std::size_t look = looks.emplace_back(lookOf(piece.subject, piece.placed, piece.colour));
+        if (backdrop_ && std::ranges::binary_search(looks_, look)) sheet.look = look;
     }
-    indices_.assign(item.skin->triangles.begin(), item.skin->triangles.end());
+    std::ranges::sort(looks);
+    looks_ = std::move(looks);
+    return sheets;
 }
 
-void Painter::addQuads(std::span<const SDL_FRect> parts, const Matrix& toScreen, SDL_Color colour) {
-    for (const SDL_FRect& part : parts) {
-        const int first = static_cast<int>(vertices_.size());
-        for (const int corner : {0, 1, 2, 2, 1, 3}) indices_.push_back(first + corner);
-        for (const float v : {part.y, part.y + part.h}) {
-            for (const float u : {part.x, part.x + part.w}) {
-                // SDL refuses a mesh that reaches beyond its texture, however little.
-                const Point inBitmap{std::clamp(u, 0.F, 1.F), std::clamp(v, 0.F, 1.F)};
-                vertices_.push_back({toSdl(toScreen.apply(inBitmap)), colour, toSdl(inBitmap)});
-            }
-        }
+void Painter::renewBackdrop(std::span<const Piece> pieces, std::span<const Planner::Patches> patches) {
+    if (std::ranges::all_of(patches, &Planner::Patches::empty)) return;
+    SDL_Texture* screen = SDL_GetRenderTarget(&renderer_);
+    SDL_SetRenderTarget(&renderer_, backdrop_.get());
+    for (std::size_t i = 0; i < pieces.size(); ++i) draw(pieces[i], patches[i]);
+    SDL_SetRenderTarget(&renderer_, screen);
+}
+
+void Painter::draw(const Piece& piece, const Planner::Patches& patches) {
+    if (patches.empty()) return;
+    SDL_Texture& texture = *piece.texture;
+    if (piece.whole) {
+        useSampling(texture, SDL_ScaleModeLinear);
+        piece.whole->draw(renderer_, texture, SDL_BLENDMODE_BLEND);
+        return;
     }
+    useSampling(texture, liesPixelOnPixel(texture, piece.placed) ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    Mesh::within(patches.solid, piece.placed, piece.colour).draw(renderer_, texture, SDL_BLENDMODE_NONE);
+    Mesh::within(patches.translucent, piece.placed, piece.colour).draw(renderer_, texture, SDL_BLENDMODE_BLEND);
 }
 
 void Painter::useSampling(SDL_Texture& texture, SDL_ScaleMode sampling) {
@@ -211,16 +230,6 @@ void Painter::useSampling(SDL_Texture& texture, SDL_ScaleMode sampling) {
     // The change would also reach what has been queued with this texture.
     SDL_RenderFlush(&renderer_);
     SDL_SetTextureScaleMode(&texture, sampling);
-}
-
-void Painter::flush(SDL_Texture& texture, SDL_BlendMode blending) {
-    if (!indices_.empty()) {
-        SDL_SetTextureBlendMode(&texture, blending);
-        SDL_RenderGeometry(&renderer_, &texture, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
-                           static_cast<int>(indices_.size()));
-    }
-    vertices_.clear();
-    indices_.clear();
 }
 
 }  // namespace fern::platform::sdl

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <span>
 #include <vector>
 
 #include "platform/sdl/lettering.h"
-#include "platform/sdl/occlusion.h"
+#include "platform/sdl/mesh.h"
 #include "platform/sdl/picture_cache.h"
+#include "platform/sdl/planner.h"
 #include "timeline/draw_list.h"
 
 namespace fern::platform::sdl {
@@ -24,32 +26,40 @@ public:
                Ground ground = Ground::Paper);
 
 private:
-    /// One item that shows.
-    struct Step {
-        const timeline::DrawList::value_type* item = nullptr;
-        /// Null for a text, and for a picture that is wholly covered or cannot be read.
+    /// A picture or a line of text, on its way to the screen.
+    struct Piece {
         SDL_Texture* texture = nullptr;
-        /// What must be drawn of a stiff picture.
-        Coverage parts = {};
+        const Coverage* coverage = nullptr;
+        /// Stands for what the texture shows.
+        std::size_t subject = 0;
+        SDL_Color colour{};
+        /// Takes fractions of a stiff bitmap to pixels.
+        timeline::Matrix placed = {};
+        /// Set for what is not cut into patches.
+        std::optional<Mesh> whole = {};
     };
 
-    /// From front to back.
-    std::vector<Step> plan(const timeline::DrawList& list, const timeline::Rect& view, const timeline::Matrix& toScreen,
-                           Occlusion& occlusion);
-    void draw(const timeline::PictureDraw& item, const Step& step, const timeline::Matrix& toScreen);
-    void draw(const timeline::TextDraw& item, const timeline::Matrix& toScreen);
-    void addSkin(const timeline::PictureDraw& item, const timeline::Matrix& matrix, SDL_Color colour);
-    /// `parts` are in fractions of the bitmap, which `toScreen` takes to pixels.
-    void addQuads(std::span<const SDL_FRect> parts, const timeline::Matrix& toScreen, SDL_Color colour);
+    void aimAt(const SDL_Rect& target);
+    /// From back to front.
+    std::vector<Piece> piecesOf(const timeline::DrawList& list, const timeline::Rect& view,
+                                const timeline::Matrix& toScreen);
+    void addLines(const timeline::TextDraw& item, const timeline::Matrix& toScreen, std::vector<Piece>& pieces);
+    /// Also notes how the pieces lie, to tell in the next frame which of them are still.
+    std::vector<Planner::Sheet> sheetsOf(std::span<const Piece> pieces);
+    void renewBackdrop(std::span<const Piece> pieces, std::span<const Planner::Patches> patches);
+    void draw(const Piece& piece, const Planner::Patches& patches);
     /// A draw with that texture must follow, as SDL binds it without taking note.
     void useSampling(SDL_Texture& texture, SDL_ScaleMode sampling);
-    void flush(SDL_Texture& texture, SDL_BlendMode blending);
 
     SDL_Renderer& renderer_;
+    Sharpness sharpness_;
     PictureCache pictures_;
     Lettering lettering_;
-    std::vector<SDL_Vertex> vertices_;
-    std::vector<int> indices_;
+    std::optional<Planner> planner_;
+    /// Reaches from the screen's corner to the far corner of the target. Without it, nothing counts as still.
+    TextureHandle backdrop_;
+    /// Those of the last frame's stiff pieces, sorted.
+    std::vector<std::size_t> looks_;
 };
 
 }  // namespace fern::platform::sdl

@@ -5,18 +5,11 @@
 #include <span>
 
 #include "platform/sdl/bitmap.h"
+#include "platform/sdl/sharpness.h"
 #include "platform/sdl/workers.h"
 #include "timeline/picture.h"
 
 namespace fern::platform::sdl {
-
-/// What is drawn while the best size of a picture is still being decoded.
-enum class Sharpness {
-    /// Any size that is at hand, so that a zoom never stalls.
-    Prompt,
-    /// Nothing else will do: the same frame always gives the same pixels.
-    Exact,
-};
 
 /// Which of the picture's files suits `scale` screen pixels to a unit: the smallest that still looks sharp.
 std::size_t sizeFor(const timeline::Picture& picture, double scale);

@@ -37,12 +37,12 @@ bool drawsToNowhere() {
     return SDL_GetCurrentVideoDriver() == std::string_view("offscreen") && !SDL_getenv("SDL_VIDEODRIVER");
 }
 
-constexpr int kWaysOfDrawing = 16;
+constexpr int kWaysOfDrawing = 32;
 
 /// Without a graphics card, the driver compiles a program for each way of drawing when it first meets it, which takes
 /// the time of several frames. So they are all met while the splash stands still, and no page has to stall for them.
 void warmUp(SDL_Renderer& renderer, long way) {
-    const std::bitset<4> choice(way);
+    const std::bitset<5> choice(way);
     // A side that is a power of two makes another way.
     const SurfaceHandle pixels(
         SDL_CreateRGBSurfaceWithFormat(0, choice[3] ? 4 : 3, choice[2] ? 4 : 3, 0, SDL_PIXELFORMAT_RGBA32));
@@ -50,9 +50,14 @@ void warmUp(SDL_Renderer& renderer, long way) {
     if (!texture) return;
     SDL_SetTextureScaleMode(texture.get(), choice[1] ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     SDL_SetTextureBlendMode(texture.get(), choice[0] ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    // So does drawing on the painter's backdrop.
+    const TextureHandle target(
+        choice[4] ? SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, 1, 1) : nullptr);
+    SDL_SetRenderTarget(&renderer, target.get());
     const SDL_Rect corner{0, 0, 1, 1};
     SDL_RenderCopy(&renderer, texture.get(), nullptr, &corner);
-    if (choice.all()) SDL_RenderFillRect(&renderer, &corner);
+    if (choice.none()) SDL_RenderFillRect(&renderer, &corner);
+    SDL_SetRenderTarget(&renderer, nullptr);
 }
 
 }  // namespace
@@ -126,9 +131,12 @@ void Window::show(const timeline::DrawList& list) {
     // Not before the first picture, which would come later for it.
     if (framesShown_ > 0 && framesShown_ <= kWaysOfDrawing) warmUp(*renderer_, framesShown_ - 1);
     ++framesShown_;
-    SDL_SetRenderDrawColor(renderer_.get(), 0x2e, 0x2a, 0x3a, SDL_ALPHA_OPAQUE);
-    SDL_RenderClear(renderer_.get());
-    painter_->paint(list, {0, 0, kStageWidth, kStageHeight}, fitStage(width, height));
+    const SDL_Rect stage = fitStage(width, height);
+    if (stage.w < width || stage.h < height) {
+        SDL_SetRenderDrawColor(renderer_.get(), 0x2e, 0x2a, 0x3a, SDL_ALPHA_OPAQUE);
+        SDL_RenderClear(renderer_.get());
+    }
+    painter_->paint(list, {0, 0, kStageWidth, kStageHeight}, stage);
     SDL_RenderPresent(renderer_.get());
 }
 

@@ -84,6 +84,10 @@ protected:
 
     test::ScratchFolder folder_;
     Picture flag_{"flag", {writeFlag("flag.png", 200)}, {-100, -100, 200, 200}};
+    /// Lays the flag out as it is, but drawn as a skin on one bone.
+    std::array<Matrix, 1> bones_{Matrix{}};
+    Skin flat_{{{-100, -100, {0}, {1}}, {100, -100, {0}, {1}}, {-100, 100, {0}, {1}}, {100, 100, {0}, {1}}},
+               {0, 1, 2, 2, 1, 3}};
     SurfaceHandle result_;
 };
 
@@ -116,19 +120,16 @@ TEST_F(Drawing, LeavesNoSeamBetweenSolidAndTranslucentParts) {
 
 TEST_F(Drawing, WhatIsSparedBehindSolidPicturesMakesNoDifference) {
     // Pictures that bend are drawn whole, and hide nothing.
-    const std::array bones{Matrix{}};
-    const Skin flat{{{-100, -100, {0}, {1}}, {100, -100, {0}, {1}}, {-100, 100, {0}, {1}}, {100, 100, {0}, {1}}},
-                    {0, 1, 2, 2, 1, 3}};
     const auto pixelsWith = [&](const Skin* skin) {
         DrawList list = heap();
         for (auto& item : list) {
             std::get<PictureDraw>(item).skin = skin;
-            std::get<PictureDraw>(item).bones = bones;
+            std::get<PictureDraw>(item).bones = bones_;
         }
         paint(list);
         return pixels();
     };
-    EXPECT_TRUE(alike(pixelsWith(nullptr), pixelsWith(&flat)));
+    EXPECT_TRUE(alike(pixelsWith(nullptr), pixelsWith(&flat_)));
 }
 
 TEST_F(Drawing, WhatIsKeptFromEarlierFramesMakesNoDifference) {
@@ -141,6 +142,12 @@ TEST_F(Drawing, WhatIsKeptFromEarlierFramesMakesNoDifference) {
     const std::pair<const char*, std::function<void()>> changes[] = {
         {"nothing", [] {}},
         {"a move in the middle", [&] { picture(3).matrix.tx += 37; }},
+        // A skin is drawn whole, so what lies still in front of it must be drawn after it.
+        {"a bend at the back",
+         [&] {
+             picture(1).skin = &flat_;
+             picture(1).bones = bones_;
+         }},
         {"a tint at the back", [&] { picture(0).tint.red = 0.5F; }},
         {"another picture", [&] { picture(9).picture = &other; }},
         {"another text", [&] { std::get<TextDraw>(list.back()).text = "2/10"; }},

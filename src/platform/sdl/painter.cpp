@@ -190,7 +190,8 @@ std::vector<Planner::Sheet> Painter::sheetsOf(std::span<const Piece> pieces) {
     for (const Piece& piece : pieces) {
         Planner::Sheet& sheet = sheets.emplace_back();
         sheet.reach = piece.whole ? piece.whole->reach() : piece.placed.apply(kWhole);
-        if (piece.whole) continue;
+        sheet.whole = piece.whole.has_value();
+        if (sheet.whole) continue;
         sheet.coverage = piece.coverage;
         sheet.toBitmap = piece.placed.inverse();
         sheet.opaque = piece.colour.a == SDL_ALPHA_OPAQUE;

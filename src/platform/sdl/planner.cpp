@@ -86,14 +86,15 @@ std::vector<std::vector<Planner::Touch>> Planner::touchesOf(std::span<const Shee
         for (int row = cellsBefore(sheet.reach.top - screen_.y, rows_); row < bottom; ++row) {
             for (int column = cellsBefore(sheet.reach.left - screen_.x, columns_); column < right; ++column) {
                 const int cell = row * columns_ + column;
-                if (hidden[cell]) continue;
+                if (hidden[cell] && !sheet.whole) continue;
                 const SDL_Rect box = boxOf(column, row, 1, 1);
                 // Around the middles of its pixels, with room for the renderer's rounding.
                 const Rect sampled{box.x + 0.25, box.y + 0.25, box.w - 0.5, box.h - 0.5};
                 const Fill fill =
                     sheet.coverage ? sheet.coverage->fillOf(sheet.toBitmap.apply(sampled)) : Fill::Translucent;
-                hidden[cell] = fill == Fill::Solid && sheet.opaque;
-                if (fill != Fill::Empty) touches[i].push_back({cell, hidden[cell]});
+                const bool solid = fill == Fill::Solid && sheet.opaque;
+                hidden[cell] = hidden[cell] || solid;
+                if (fill != Fill::Empty) touches[i].push_back({cell, solid});
             }
         }
     }

@@ -25,6 +25,9 @@ public:
         bool opaque = false;
         /// Stands for exactly what it draws, if it lies still. It is 0 if it moves.
         std::size_t look = 0;
+        /// It is drawn all over its reach, whatever cells it is given, as a skin is: so it is given all of them,
+        /// and whatever lies in front of it anywhere there is drawn after it.
+        bool whole = false;
     };
 
     /// Boxes of whole pixels, none over another.

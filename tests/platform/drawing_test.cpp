@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "platform/sdl/canvas.h"
+#include "platform/sdl/mesh.h"
 #include "platform/sdl/picture_cache.h"
 #include "scratch_folder.h"
 
@@ -170,6 +171,25 @@ TEST_F(Drawing, WhatIsKeptFromEarlierFramesMakesNoDifference) {
         for (int frame = 0; frame < 3; ++frame) {
             paint(window, list, target);
             EXPECT_TRUE(alike(pixels(), expected)) << what << ", frame " << frame;
+        }
+    }
+}
+
+TEST_F(Drawing, TheSoftwareRendererTakesLargePatchesInSmallerPieces) {
+    // It is what draws where there is no graphics card. On a triangle of hundreds of pixels a side it overflowed, and
+    // read far outside the picture.
+    const SurfaceHandle screen(SDL_CreateRGBSurfaceWithFormat(0, 1024, 768, 0, SDL_PIXELFORMAT_ARGB8888));
+    const RendererHandle renderer(SDL_CreateSoftwareRenderer(screen.get()));
+    const SurfaceHandle flag(IMG_Load((folder_ / writeFlag("stage.png", 2048)).c_str()));
+    const TextureHandle texture(SDL_CreateTextureFromSurface(renderer.get(), flag.get()));
+    const SDL_Rect patch{144, 208, 752, 560};
+    Mesh::within({&patch, 1}, Matrix{1024, 0, 0, 1024, 0, 0}, {0xff, 0xff, 0xff, 0xff})
+        .draw(*renderer, *texture, SDL_BLENDMODE_NONE);
+    SDL_RenderPresent(renderer.get());
+    result_.reset(SDL_ConvertSurfaceFormat(screen.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    for (int y = patch.y; y < patch.y + patch.h; ++y) {
+        for (int x = patch.x; x < patch.x + patch.w; ++x) {
+            ASSERT_EQ(at(x, y), x < 512 ? kRed : y < 512 ? kBlue : 0) << x << ", " << y;
         }
     }
 }

@@ -1,6 +1,7 @@
 #include "platform/sdl/mesh.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace fern::platform::sdl {
@@ -16,6 +17,8 @@ using Polygon = std::vector<Point>;
 constexpr double kSlackPixels = 0.5;
 /// Without a graphics card, setting up a triangle takes as long as filling this many pixels.
 constexpr double kPixelsToSetUp = 70;
+/// SDL's software renderer overflows on triangles much wider or taller than this, and reads far outside the bitmap.
+constexpr float kLargestSide = 256;
 
 Polygon outlineOf(const Matrix& placed) {
     return {placed.apply(Point{0, 0}), placed.apply(Point{1, 0}), placed.apply(Point{1, 1}), placed.apply(Point{0, 1})};
@@ -78,6 +81,35 @@ const Skin& quickestNet(const Skin& skin, std::span<const Matrix> bones, double 
     return *best;
 }
 
+SDL_Vertex halfway(const SDL_Vertex& from, const SDL_Vertex& to) {
+    return {{(from.position.x + to.position.x) / 2, (from.position.y + to.position.y) / 2},
+            from.color,
+            {(from.tex_coord.x + to.tex_coord.x) / 2, (from.tex_coord.y + to.tex_coord.y) / 2}};
+}
+
+float sideOf(const SDL_FPoint& from, const SDL_FPoint& to) {
+    return std::max(std::abs(to.x - from.x), std::abs(to.y - from.y));
+}
+
+/// Halves the triangle across its longest side until each part is small enough.
+void addSmall(std::array<int, 3> corners, std::vector<SDL_Vertex>& vertices, std::vector<int>& indices) {
+    const auto side = [&](int i) {
+        return sideOf(vertices[corners[i]].position, vertices[corners[(i + 1) % 3]].position);
+    };
+    const int longest = std::ranges::max({0, 1, 2}, {}, side);
+    if (side(longest) <= kLargestSide) {
+        indices.insert(indices.end(), corners.begin(), corners.end());
+        return;
+    }
+    const int from = corners[longest];
+    const int to = corners[(longest + 1) % 3];
+    const int across = corners[(longest + 2) % 3];
+    const int middle = static_cast<int>(vertices.size());
+    vertices.push_back(halfway(vertices[from], vertices[to]));
+    addSmall({from, middle, across}, vertices, indices);
+    addSmall({middle, to, across}, vertices, indices);
+}
+
 }  // namespace
 
 double scaleOf(const Matrix& m) {
@@ -129,8 +161,25 @@ Rect Mesh::reach() const {
 void Mesh::draw(SDL_Renderer& renderer, SDL_Texture& texture, SDL_BlendMode blending) const {
     if (indices_.empty()) return;
     SDL_SetTextureBlendMode(&texture, blending);
-    SDL_RenderGeometry(&renderer, &texture, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
-                       static_cast<int>(indices_.size()));
+    const auto large = [&](std::size_t first) {
+        const auto corner = [&](std::size_t i) { return vertices_[indices_[first + i]].position; };
+        return std::max({sideOf(corner(0), corner(1)), sideOf(corner(1), corner(2)), sideOf(corner(2), corner(0))}) >
+               kLargestSide;
+    };
+    bool anyLarge = false;
+    for (std::size_t first = 0; first < indices_.size() && !anyLarge; first += 3) anyLarge = large(first);
+    if (!anyLarge) {
+        SDL_RenderGeometry(&renderer, &texture, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+                           static_cast<int>(indices_.size()));
+        return;
+    }
+    std::vector<SDL_Vertex> vertices = vertices_;
+    std::vector<int> indices;
+    for (std::size_t first = 0; first < indices_.size(); first += 3) {
+        addSmall({indices_[first], indices_[first + 1], indices_[first + 2]}, vertices, indices);
+    }
+    SDL_RenderGeometry(&renderer, &texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                       static_cast<int>(indices.size()));
 }
 
 void Mesh::addVertex(Point onScreen, Point inBitmap, SDL_Color colour) {

@@ -140,7 +140,7 @@ TEST_F(Drawing, WhatIsKeptFromEarlierFramesMakesNoDifference) {
     list.emplace_back(TextDraw{"1/10", {.size = 60}, Matrix::translation({20, 20}), {}});
     const auto picture = [&](int index) -> PictureDraw& { return std::get<PictureDraw>(list[index]); };
     Rect target = kView;
-    const std::pair<const char*, std::function<void()>> changes[] = {
+    const std::vector<std::pair<const char*, std::function<void()>>> changes{
         {"nothing", [] {}},
         {"a move in the middle", [&] { picture(3).matrix.tx += 37; }},
         // A skin is drawn whole, so what lies still in front of it must be drawn after it.

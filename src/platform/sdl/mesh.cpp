@@ -96,7 +96,8 @@ void addSmall(std::array<int, 3> corners, std::vector<SDL_Vertex>& vertices, std
     const auto side = [&](int i) {
         return sideOf(vertices[corners[i]].position, vertices[corners[(i + 1) % 3]].position);
     };
-    const int longest = std::ranges::max({0, 1, 2}, {}, side);
+    int longest = 0;
+    for (int i = 1; i < 3; ++i) longest = side(i) > side(longest) ? i : longest;
     if (side(longest) <= kLargestSide) {
         indices.insert(indices.end(), corners.begin(), corners.end());
         return;

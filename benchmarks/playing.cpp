@@ -17,8 +17,8 @@ using Clock = std::chrono::steady_clock;
 
 /// Long enough for the splash to go, or for any effect to end.
 constexpr int kPauseFrames = 4 * kFramesPerSecond;
-/// Long enough for a page to play in.
-constexpr int kFramesOnAPage = 50;
+/// Long enough for any page to play in, the mole game's too, whose home button answers only once it has.
+constexpr int kFramesOnAPage = 120;
 constexpr int kTours = 10;
 
 /// Counts from when it is made.

@@ -161,8 +161,8 @@ std::string Bitmap::webp() const {
     WebPConfig config;
     WebPPicture picture;
     if (WebPConfigInit(&config) == 0 || WebPPictureInit(&picture) == 0) throw std::runtime_error("libwebp is unfit");
-    config.quality = 92;
-    config.method = 2;
+    config.quality = 85;
+    config.method = 4;
     config.exact = 1;
     config.use_sharp_yuv = 1;
     // Smoothing would wipe the grain off the paper.

@@ -13,7 +13,7 @@ namespace {
 namespace fs = std::filesystem;
 
 /// Part of every fingerprint: change it when the same piece should bake to another picture.
-constexpr std::string_view kRecipe = "webp 1";
+constexpr std::string_view kRecipe = "webp 2";
 /// The screen has no smaller copies of its own, and a picture shown at under half its size would sparkle.
 constexpr int kSizes = 3;
 constexpr timeline::Rect kGrainTile{0, 0, 512, 512};

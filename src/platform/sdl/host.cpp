@@ -1,5 +1,7 @@
 #include "platform/sdl/host.h"
 
+#include <malloc.h>
+
 #include <optional>
 #include <thread>
 
@@ -49,7 +51,11 @@ struct Host::Parts {
     timeline::DrawList list;
 };
 
-Host::Host(const std::filesystem::path& contentFolder) : parts_(std::make_unique<Parts>(contentFolder)) {}
+Host::Host(const std::filesystem::path& contentFolder) {
+    // Each thread that decodes pictures would otherwise keep a heap of its own, with the pages it has decoded in it.
+    mallopt(M_ARENA_MAX, 2);
+    parts_ = std::make_unique<Parts>(contentFolder);
+}
 
 Host::~Host() = default;
 

@@ -81,6 +81,7 @@ std::vector<std::vector<Planner::Touch>> Planner::touchesOf(std::span<const Shee
     std::vector<bool> hidden(held_.size());
     for (std::size_t i = sheets.size(); i-- > 0;) {
         const Sheet& sheet = sheets[i];
+        bool seen = false;
         const int right = cellsBefore(sheet.reach.right() - screen_.x + side_, columns_);
         const int bottom = cellsBefore(sheet.reach.bottom() - screen_.y + side_, rows_);
         for (int row = cellsBefore(sheet.reach.top - screen_.y, rows_); row < bottom; ++row) {
@@ -93,10 +94,13 @@ std::vector<std::vector<Planner::Touch>> Planner::touchesOf(std::span<const Shee
                 const Fill fill =
                     sheet.coverage ? sheet.coverage->fillOf(sheet.toBitmap.apply(sampled)) : Fill::Translucent;
                 const bool solid = fill == Fill::Solid && sheet.opaque;
+                seen = seen || !hidden[cell];
                 hidden[cell] = hidden[cell] || solid;
                 if (fill != Fill::Empty) touches[i].push_back({cell, solid});
             }
         }
+        // One that is hidden all over need not be drawn at all, as under the splash.
+        if (!seen) touches[i].clear();
     }
     return touches;
 }

@@ -89,7 +89,8 @@ void measurePassage(const Passage& passage) {
 
 void measureTours() {
     LiveBook book;
-    book.frame();
+    // The splash meets every way of drawing, a frame at a time, which is no page turn.
+    pause(book);
     book.ear().take();
     std::pair<LiveBook::Milliseconds, std::string> longest;
     takeTour(book, [&](const std::string& control) { longest = std::max(longest, {book.frame(), control}); });

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <set>
 #include <utility>
+#include <vector>
 
+#include "root/gallery_track.h"
 #include "support/reader.h"
 
 namespace fern::tests {
@@ -94,6 +98,42 @@ TEST(Gallery, TheEggRocksWithThePagesFramesAndStepsBackWhereTheLoopCloses) {
         EXPECT_NEAR(egg.tx, pose.x, 1e-4);
         EXPECT_NEAR(egg.ty, pose.y, 1e-4);
     }
+}
+
+TEST(Gallery, TheRockingTrackSpansTheIdleLoopWithAGapBetweenEachTwoCycles) {
+    const timeline::TransformTrack track = root::galleryTrack();
+    constexpr std::size_t kEntries = 1031;
+    ASSERT_EQ(track.frameCount, static_cast<int>(kEntries));
+    for (const std::size_t size :
+         {track.alphaGain.size(), track.alphaBias.size(), track.blending.size(), track.blueGain.size(),
+          track.blueBias.size(), track.rasterCache.size(), track.greenGain.size(), track.greenBias.size(),
+          track.backdropColour.size(), track.redGain.size(), track.redBias.size(), track.shown.size()}) {
+        EXPECT_EQ(size, kEntries);
+    }
+    ASSERT_EQ(track.transforms.size(), kEntries);
+
+    // The egg's base, in its own units, stays on one point of the page.
+    constexpr timeline::Point kBase{-48.95, -29};
+    constexpr timeline::Point kGround{387.94167809, 753.2369068};
+    const auto sixDecimals = [](double value) { return std::round(value * 1e6); };
+    std::set<std::vector<double>> poses;
+    for (std::size_t i = 0; i < kEntries; ++i) {
+        SCOPED_TRACE(i);
+        const auto& entry = track.transforms[i];
+        ASSERT_EQ(entry.has_value(), i == 0 || i % 38 != 0);
+        if (!entry) continue;
+        const timeline::Matrix3D& m = *entry;
+        EXPECT_NEAR(m[0] * kBase.x + m[4] * kBase.y + m[12], kGround.x, 1e-4);
+        EXPECT_NEAR(m[1] * kBase.x + m[5] * kBase.y + m[13], kGround.y, 1e-4);
+        poses.insert({sixDecimals(m[0]), sixDecimals(m[1]), sixDecimals(m[12]), sixDecimals(m[13])});
+    }
+    EXPECT_EQ(poses.size(), 17U) << "cycle frames 0 to 11 and 32 to 36; the others repeat them";
+
+    const timeline::Matrix3D& last = *track.transforms.back();
+    EXPECT_NEAR(last[0], .910641, 1e-6);
+    EXPECT_NEAR(last[1], -.074282, 1e-6);
+    EXPECT_NEAR(last[12], 434.671783, 5e-5);
+    EXPECT_NEAR(last[13], 776.009399, 5e-5);
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "root/gallery_track.h"
-#include "shell/splash.h"
 #include "timeline/stage.h"
 
 namespace fern::root {
@@ -98,8 +97,9 @@ void RootTimeline::setPerspectiveProjection() {
 void RootTimeline::startUp() {
     lifecycle_.listen();
     stop();
-    addChild(std::make_shared<shell::Splash>(
-        images_, "assets/splash.jpg", [this] { keepGoing(); }, kSplashMilliseconds, shell::Splash::SCALE_MODE_NONE));
+    splash_ = std::make_shared<shell::Splash>(
+        images_, "assets/splash.jpg", [this] { keepGoing(); }, kSplashMilliseconds, shell::Splash::SCALE_MODE_NONE);
+    addChild(splash_);
 }
 
 void RootTimeline::keepGoing() {

@@ -13,6 +13,7 @@
 #include "shell/more_apps.h"
 #include "shell/places.h"
 #include "shell/playmates.h"
+#include "shell/splash.h"
 #include "timeline/clip.h"
 #include "timeline/track_animator.h"
 
@@ -45,6 +46,8 @@ private:
     shell::Gallery gallery_;
     shell::CopyPage copyPage_;
     games::MoleGame moleGame_;
+    /// Kept once it has gone, empty and off the stage.
+    std::shared_ptr<shell::Splash> splash_;
     std::shared_ptr<games::Game> loader8_;
     timeline::TrackAnimator trackAnimator_;
 };

@@ -118,6 +118,24 @@ TEST_F(CatchRulesTest, TheFifthMissEndsTheGameButThePlayerStillFollowsTheFinger)
     EXPECT_EQ(player().position(), (Point{900, 1200}));
 }
 
+TEST_F(CatchRulesTest, ABubbleThatGetsAwayCannotBeCaughtAndTheFifthMissRaisesNoLevel) {
+    catchBubbles(20);
+    for (int i = 0; i < 4; ++i) send(1900);
+    tick(160);
+    ASSERT_EQ(scoreRow(*game), "Score: 20 Miss: 4 Level: 1");
+
+    // Two bubbles on one line, the first a frame ahead: it is past the top on the frame on which the flower comes to
+    // the second, and both are then under it.
+    send(700);
+    send(700);
+    tick(146);
+    ASSERT_EQ(bubbles().size(), 2U);
+    stage.pointer().move({700, 0});
+    tick(1);
+    EXPECT_EQ(scoreRow(*game), "Score: 21 Miss: 5 Level: 1");
+    EXPECT_EQ(pops, 21);
+}
+
 TEST_F(CatchRulesTest, EveryLookCanBeCaughtBeyondTheStagesEdge) {
     stage.pointer().move({2040, 600});
     for (int look = 1; look <= 5; ++look) send(2099, 0, look);

@@ -54,6 +54,11 @@ struct Host::Parts {
 Host::Host(const std::filesystem::path& contentFolder) {
     // Each thread that decodes pictures would otherwise keep a heap of its own, with the pages it has decoded in it.
     mallopt(M_ARENA_MAX, 2);
+    // A bitmap lives only from its decoding to its upload. Left to itself, the allocator would soon take such blocks
+    // from the heap instead of from the system, and the heap, once grown by a page turn, would seldom shrink again.
+    constexpr int kLargeBlock = 128 << 10;
+    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+    mallopt(M_TRIM_THRESHOLD, kLargeBlock);
     parts_ = std::make_unique<Parts>(contentFolder);
 }
 

@@ -1,6 +1,7 @@
 #include "platform/sdl/picture_cache.h"
 
 #include <SDL_image.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <functional>
@@ -96,14 +97,19 @@ void PictureCache::evict() {
     }
     std::ranges::sort(idle, std::greater{}, [](auto place) { return place->second.lastWanted; });
     std::size_t kept = 0;
+    bool dropped = false;
     for (const auto place : idle) {
         const Entry& entry = place->second;
         if (entry.decoding.valid() || kept + entry.bytes > kIdleBytes || frame_ - entry.lastWanted > kIdleFrames) {
+            dropped = dropped || entry.bytes > 0;
             entries_.erase(place);
         } else {
             kept += entry.bytes;
         }
     }
+    // A page has gone, and with it a heap's worth of small things; give their pages back before the next page's
+    // pictures come in, rather than leave them scattered through the heap.
+    if (dropped) malloc_trim(0);
 }
 
 }  // namespace fern::platform::sdl

@@ -107,8 +107,8 @@ void PictureCache::evict() {
             kept += entry.bytes;
         }
     }
-    // A page has gone, and with it a heap's worth of small things; give their pages back before the next page's
-    // pictures come in, rather than leave them scattered through the heap.
+    // Pictures leave mostly with their page, and the page's many small things have just left the heap too: give the
+    // memory back before the next page's pictures come in, rather than leave it scattered through the heap.
     if (dropped) malloc_trim(0);
 }
 

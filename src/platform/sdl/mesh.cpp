@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <span>
+#include <utility>
 
 namespace fern::platform::sdl {
 namespace {
@@ -87,18 +89,28 @@ SDL_Vertex halfway(const SDL_Vertex& from, const SDL_Vertex& to) {
             {(from.tex_coord.x + to.tex_coord.x) / 2, (from.tex_coord.y + to.tex_coord.y) / 2}};
 }
 
-float sideOf(const SDL_FPoint& from, const SDL_FPoint& to) {
-    return std::max(std::abs(to.x - from.x), std::abs(to.y - from.y));
+using Corners = std::array<int, 3>;
+
+Corners cornersAt(std::span<const int> indices, std::size_t first) {
+    return {indices[first], indices[first + 1], indices[first + 2]};
+}
+
+/// The triangle's longest side, as the corner from which it runs to the next, and its length on screen.
+std::pair<int, float> longestSide(const Corners& corners, std::span<const SDL_Vertex> vertices) {
+    std::pair<int, float> longest{0, 0.0F};
+    for (int i = 0; i < 3; ++i) {
+        const SDL_FPoint& from = vertices[corners[i]].position;
+        const SDL_FPoint& to = vertices[corners[(i + 1) % 3]].position;
+        const float length = std::max(std::abs(to.x - from.x), std::abs(to.y - from.y));
+        if (length > longest.second) longest = {i, length};
+    }
+    return longest;
 }
 
 /// Halves the triangle across its longest side until each part is small enough.
-void addSmall(std::array<int, 3> corners, std::vector<SDL_Vertex>& vertices, std::vector<int>& indices) {
-    const auto side = [&](int i) {
-        return sideOf(vertices[corners[i]].position, vertices[corners[(i + 1) % 3]].position);
-    };
-    int longest = 0;
-    for (int i = 1; i < 3; ++i) longest = side(i) > side(longest) ? i : longest;
-    if (side(longest) <= kLargestSide) {
+void addSmall(const Corners& corners, std::vector<SDL_Vertex>& vertices, std::vector<int>& indices) {
+    const auto [longest, length] = longestSide(corners, vertices);
+    if (length <= kLargestSide) {
         indices.insert(indices.end(), corners.begin(), corners.end());
         return;
     }
@@ -163,9 +175,7 @@ void Mesh::draw(SDL_Renderer& renderer, SDL_Texture& texture, SDL_BlendMode blen
     if (indices_.empty()) return;
     SDL_SetTextureBlendMode(&texture, blending);
     const auto large = [&](std::size_t first) {
-        const auto corner = [&](std::size_t i) { return vertices_[indices_[first + i]].position; };
-        return std::max({sideOf(corner(0), corner(1)), sideOf(corner(1), corner(2)), sideOf(corner(2), corner(0))}) >
-               kLargestSide;
+        return longestSide(cornersAt(indices_, first), vertices_).second > kLargestSide;
     };
     bool anyLarge = false;
     for (std::size_t first = 0; first < indices_.size() && !anyLarge; first += 3) anyLarge = large(first);
@@ -177,7 +187,7 @@ void Mesh::draw(SDL_Renderer& renderer, SDL_Texture& texture, SDL_BlendMode blen
     std::vector<SDL_Vertex> vertices = vertices_;
     std::vector<int> indices;
     for (std::size_t first = 0; first < indices_.size(); first += 3) {
-        addSmall({indices_[first], indices_[first + 1], indices_[first + 2]}, vertices, indices);
+        addSmall(cornersAt(indices_, first), vertices, indices);
     }
     SDL_RenderGeometry(&renderer, &texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
                        static_cast<int>(indices.size()));

@@ -12,7 +12,7 @@ class homebt2_919 final : public NavigationClip {
 public:
     static constexpr std::string_view kSymbol = "homebt2_919";
 
-    homebt2_919() : NavigationClip(kRow) {}
+    homebt2_919() : NavigationClip(kRow, {}) {}
 
 private:
     static constexpr Row kRow{kSymbol, "homebtn9", Sounds::PlayOn, kNoReset, kMenu};

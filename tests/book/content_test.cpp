@@ -156,7 +156,7 @@ TEST(Content, EveryPageHasItsCastWithItsRestsButtonsAndSegmentEnds) {
 }
 
 TEST(Content, EveryClassHasItsSymbolAndTheThirdEggItsLid) {
-    for (const timeline::ClipClasses& classes : {chapters::cast(), shell::clips()}) {
+    for (const timeline::ClipClasses& classes : {chapters::cast(), shell::clips({})}) {
         for (const auto& [symbol, make] : classes) EXPECT_NE(realLibrary().symbol(symbol), nullptr) << symbol;
     }
     Reader reader(Page::Chapter2);

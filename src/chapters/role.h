@@ -13,6 +13,8 @@ struct Role {
         Character,
         /// Plays and wraps, and never rests.
         Loop,
+        /// Part of the set: it sways by itself and never rests, and answers taps all the same.
+        Scenery,
         /// The chapter's tune, with nothing to see.
         Music,
         /// The page's own script moves it, not a class of its own.

@@ -17,8 +17,8 @@ inline constexpr auto kCast = std::to_array<Role>({
     {triceratops::kName, "tri2bt_721",      Role::Rewind},
     {pip::kName,         "vupi3bt_743",     Role::Rewind},
     {cap::kName,         "tvcap3bt_733",    Role::Rewind},
-    {"grassbt1",         "grassbt1_640",    Role::Rewind, Role::Loop},
-    {"grassbt2",         "grassbt2_644",    Role::Rewind, Role::Loop},
+    {"grassbt1",         "grassbt1_640",    Role::Rewind, Role::Scenery},
+    {"grassbt2",         "grassbt2_644",    Role::Rewind, Role::Scenery},
     {third_tuft::kName,  "grassmv33_1_648", Role::Rewind},
 });
 // clang-format on

@@ -23,10 +23,10 @@ struct OneTapRow {
     /// The tap acts only while that one stands there.
     std::optional<Moment> onlyWhile = {};
     std::optional<Moment> sendsAlong = {};
-    /// Where the answer leads back to the rest. Without it, the answer plays to the last frame and wraps.
-    std::optional<int> answerEnd = {};
-    /// Where the answer ends, on a rest without a button.
-    std::optional<Moment> finally = {};
+    /// The answer's last frame, which leads back to the rest. Without it, the answer plays to the clip's end and wraps.
+    std::optional<int> returnsFrom = {};
+    /// Or the answer ends on a rest of its own, without a button.
+    std::optional<Moment> thenRests = {};
 };
 
 /// One who waits at a single rest and has one answer to a tap there: a branch that springs, a tree, a baby's trick.
@@ -64,17 +64,17 @@ public:
             .button = "tvneigh1btn",
             .still = chapter3::first_neighbour::kIdle,
             .answer = chapter3::first_neighbour::kSneeze,
-            .answerEnd = chapter3::first_neighbour::kSneezeEnd},
+            .returnsFrom = chapter3::first_neighbour::kSneezeEnd},
         Row{.symbol = "tvneigh2bt_498",
             .button = "tvneigh2btn",
             .still = chapter3::second_neighbour::kIdle,
             .answer = chapter3::second_neighbour::kScratch,
-            .answerEnd = chapter3::second_neighbour::kScratchEnd},
+            .returnsFrom = chapter3::second_neighbour::kScratchEnd},
         Row{.symbol = "tvneigh3bt_445",
             .button = "tvneigh3btn",
             .still = chapter3::third_neighbour::kIdle,
             .answer = chapter3::third_neighbour::kBurp,
-            .answerEnd = chapter3::third_neighbour::kBurpEnd},
+            .returnsFrom = chapter3::third_neighbour::kBurpEnd},
 
         // Each sees off a raptor, but only while the raptor stands still.
         Row{.symbol = "ankyl1bt_557",
@@ -83,14 +83,14 @@ public:
             .answer = chapter4::ankylosaur::kThump,
             .onlyWhile = chapter4::first_raptor::kProwling,
             .sendsAlong = chapter4::first_raptor::kGetBonked,
-            .finally = chapter4::ankylosaur::kProud},
+            .thenRests = chapter4::ankylosaur::kProud},
         Row{.symbol = "tri1bt_611",
             .button = "tri1btn",
             .still = chapter4::triceratops::kWatching,
             .answer = chapter4::triceratops::kCharge,
             .onlyWhile = chapter4::second_raptor::kProwling,
             .sendsAlong = chapter4::second_raptor::kLeapBack,
-            .finally = chapter4::triceratops::kProud},
+            .thenRests = chapter4::triceratops::kProud},
 
         // The tuft that stands still until a tap wakes its firefly.
         Row{"grassmv33_1_648", "grass3btn", chapter5::third_tuft::kStill, chapter5::third_tuft::kFirefly},
@@ -99,8 +99,8 @@ public:
 
     explicit OneTapClip(const Row& row) : row_(row) {
         restAt(row.still, row.button, &OneTapClip::answerTap);
-        if (row.answerEnd) returnTo(row.still, {*row.answerEnd});
-        if (row.finally) restAt(*row.finally);
+        if (row.returnsFrom) returnTo(row.still, {*row.returnsFrom});
+        if (row.thenRests) restAt(*row.thenRests);
     }
 
 private:

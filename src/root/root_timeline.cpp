@@ -24,7 +24,7 @@ RootTimeline::RootTimeline(const platform::Services& services)
       playmates_(*this, services.sensor),
       gallery_(*this),
       copyPage_(*this),
-      moleGame_(*this),
+      moleGame_(*this, shell::kMoleGame.name),
       trackAnimator_({galleryTrack()}) {
     attachFrameScripts();
     on(timeline::Event::AddedToStage, {this, &RootTimeline::setPerspectiveProjection});

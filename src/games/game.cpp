@@ -25,7 +25,7 @@ constexpr int kMissesAllowed = 5;
 
 }  // namespace
 
-Game::Game(timeline::Stage& stage) : Clip("Game") {
+Game::Game(timeline::Stage& stage) : Clip(std::string(kSymbol)) {
     on(timeline::Event::EachFrame, {this, &Game::gameLoop});
     addChild(stage.makeClip("BackImage8"));
     addText("scoreLabel", "Score:", 45);

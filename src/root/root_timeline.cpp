@@ -11,7 +11,6 @@ namespace fern::root {
 namespace {
 
 constexpr int kSplashMilliseconds = 3000;
-constexpr double kFieldOfView = 60.013217;
 
 }  // namespace
 
@@ -27,7 +26,7 @@ RootTimeline::RootTimeline(const platform::Services& services)
       moleGame_(*this, shell::kMoleGame.name),
       trackAnimator_({galleryTrack()}) {
     attachFrameScripts();
-    on(timeline::Event::AddedToStage, {this, &RootTimeline::setPerspectiveProjection});
+    // The book sets no perspective: every picture lies flat in the plane of the page, where any looks the same.
     trackAnimator_.setTargetScene(std::string(shell::kGallery.name));
     trackAnimator_.bind({this, "__id0_"});
 }
@@ -88,10 +87,6 @@ void RootTimeline::attachFrameScripts() {
 
 void RootTimeline::at(const shell::Place& place, Script script) {
     setScript(place.globalFrame, std::move(script));
-}
-
-void RootTimeline::setPerspectiveProjection() {
-    stage().setPerspective({kFieldOfView, {timeline::kStageWidth / 2, timeline::kStageHeight / 2}});
 }
 
 void RootTimeline::startUp() {

@@ -31,7 +31,6 @@ private:
     void attachFrameScripts();
     void at(const shell::Place& place, Script script);
 
-    void setPerspectiveProjection();
     void startUp();
     void keepGoing();
     void endFilm(const shell::Film& film);

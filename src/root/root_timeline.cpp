@@ -27,6 +27,7 @@ RootTimeline::RootTimeline(const platform::Services& services)
       trackAnimator_({galleryTrack()}) {
     attachFrameScripts();
     // The book sets no perspective: every picture lies flat in the plane of the page, where any looks the same.
+    // The gallery's rocking egg, whose instance keeps the bare name that it has always had on the page.
     trackAnimator_.setTargetScene(std::string(shell::kGallery.name));
     trackAnimator_.bind({this, "__id0_"});
 }

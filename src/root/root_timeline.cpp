@@ -11,6 +11,7 @@ namespace fern::root {
 namespace {
 
 constexpr int kSplashMilliseconds = 3000;
+constexpr double kFieldOfView = 60.013217;
 
 }  // namespace
 
@@ -26,7 +27,9 @@ RootTimeline::RootTimeline(const platform::Services& services)
       moleGame_(*this, shell::kMoleGame.name),
       trackAnimator_({galleryTrack()}) {
     attachFrameScripts();
-    // The book sets no perspective: every picture lies flat in the plane of the page, where any looks the same.
+    // The root sets the page's perspective once it stands on the stage. Every picture lies in the plane of the page,
+    // which looks the same under any perspective, so the painter has no need of it today.
+    on(timeline::Event::AddedToStage, {this, &RootTimeline::setPerspectiveProjection});
     // The gallery's rocking egg, whose instance keeps the bare name that it has always had on the page.
     trackAnimator_.setTargetScene(std::string(shell::kGallery.name));
     trackAnimator_.bind({this, "__id0_"});
@@ -88,6 +91,10 @@ void RootTimeline::attachFrameScripts() {
 
 void RootTimeline::at(const shell::Place& place, Script script) {
     setScript(place.globalFrame, std::move(script));
+}
+
+void RootTimeline::setPerspectiveProjection() {
+    stage().setPerspective({kFieldOfView, {timeline::kStageWidth / 2, timeline::kStageHeight / 2}});
 }
 
 void RootTimeline::startUp() {

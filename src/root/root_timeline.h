@@ -31,6 +31,7 @@ private:
     void attachFrameScripts();
     void at(const shell::Place& place, Script script);
 
+    void setPerspectiveProjection();
     void startUp();
     void keepGoing();
     void endFilm(const shell::Film& film);

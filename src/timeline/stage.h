@@ -34,6 +34,12 @@ struct StageOptions {
     std::function<Point(std::string_view, const TextStyle&)> measureText = nullptr;
 };
 
+/// How depth would be seen. Everything in the plane z = 0 looks the same under any perspective.
+struct Perspective {
+    double fieldOfView = 55;
+    Point centre;
+};
+
 /// Owns the display tree and everything that moves it. Its own handlers hear of every press, release and tap.
 class Stage final : public EventSource {
 public:
@@ -69,6 +75,9 @@ public:
     double random() const { return options_.random(); }
     void debug(std::string_view line) const { options_.debug(line); }
     const StageOptions& options() const { return options_; }
+
+    const Perspective& perspective() const { return perspective_; }
+    void setPerspective(const Perspective& perspective) { perspective_ = perspective; }
 
 private:
     friend class Clip;
@@ -113,6 +122,7 @@ private:
     Soundtrack soundtrack_{mixer_};
     Pointer pointer_{*this};
     Tweens tweens_;
+    Perspective perspective_;
     std::vector<Ref<Timer>> timers_;
     std::int64_t ticks_ = 0;
     int nesting_ = 0;

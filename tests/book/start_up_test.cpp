@@ -17,6 +17,8 @@ using timeline::Rect;
 TEST(StartUp, TheSplashShowsForThreeSecondsWithOrWithoutItsPicture) {
     for (const bool hasPicture : {true, false}) {
         Reader reader(hasPicture ? driver::Options{} : driver::Options{.contentFolder = "no-such-folder"});
+        EXPECT_EQ(reader.stage().perspective().fieldOfView, 60.013217);
+        EXPECT_EQ(reader.stage().perspective().centre, (timeline::Point{1024, 768}));
 
         reader.wait(40);
         reader.deactivate();

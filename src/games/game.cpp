@@ -1,22 +1,18 @@
 #include "games/game.h"
 
-#include <string_view>
-
 #include "timeline/stage.h"
 
 namespace fern::games {
 namespace {
 
-/// The book's lettering, in the ink of its labels. It is wide: at its full width "Score:" would touch its number.
-constexpr timeline::TextStyle kLettering{.size = 35, .colour = 0x1f6650, .bold = true};
+/// The score row's format sets the size alone. The lettering is wide: at its full width "Score:" would touch its number.
+constexpr timeline::TextStyle kFormat{.size = 35};
 /// How much each label is narrowed, so that all three end the same small step before their numbers.
 constexpr double kScoreNarrowed = 0.83;
 constexpr double kMissNarrowed = 0.94;
 constexpr double kLevelNarrowed = 0.9;
 /// Three digits still end well before the misses' label.
 constexpr double kNumberNarrowed = 0.9;
-/// The paper that the score row is lettered on. The flower passes behind it, so it never hides the score.
-constexpr std::string_view kScoreBadge = "bubbles-score-badge";
 
 /// A little wider than the 2048 stage, for the player's drag and for where enemies rise alike. A finger never leaves
 /// the stage, so the strip beyond it only lets an enemy rise half out of sight at the right edge, where the player can
@@ -39,7 +35,6 @@ constexpr int kMissesAllowed = 5;
 Game::Game(timeline::Stage& stage) : Clip(std::string(kSymbol)) {
     on(timeline::Event::EachFrame, {this, &Game::gameLoop});
     addChild(stage.makeClip("BackImage8"));
-    addChild(stage.makeClip(kScoreBadge));
     addText("scoreLabel", "Score:", 45, kScoreNarrowed);
     addText("levelLabel", "Level:", 380, kLevelNarrowed);
     addText("chancesLabel", "Miss:", 240, kMissNarrowed);
@@ -49,7 +44,7 @@ Game::Game(timeline::Stage& stage) : Clip(std::string(kSymbol)) {
 }
 
 std::shared_ptr<timeline::TextField> Game::addText(std::string name, std::string text, double x, double narrowed) {
-    auto field = std::make_shared<timeline::TextField>(std::move(text), kLettering);
+    auto field = std::make_shared<timeline::TextField>(std::move(text), kFormat);
     field->setName(std::move(name));
     field->setPosition({x, SCOREBOARD_Y});
     field->setScale({narrowed, 1});
@@ -80,9 +75,8 @@ void Game::gameLoop() {
 
 void Game::initGame() {
     player_ = stage().makeClip("PlayerImage8");
-    // Between the lake and the score's badge: it may come down to the row's top, but no further, and so only ever
-    // slips behind the badge's upper edge.
-    addChildAt(player_, 1);
+    // On top of the score row: brought down to the row, the flower lies over the badge's upper edge.
+    addChild(player_);
     stage().pointer().startDrag(*player_, {0, 0, kFieldWidth, SCOREBOARD_Y});
     gameState_ = STATE_PLAY;
 }

@@ -181,24 +181,6 @@ TEST(CatchPageTest, TheScoreRowHasRoomForAThreeDigitScore) {
         EXPECT_FALSE(fields[i - 1]->overlaps(*fields[i])) << fields[i]->text();
 }
 
-TEST(CatchPageTest, TheFlowerComesDownToTheScoreRowButPassesBehindItsBadge) {
-    Reader book(Page::Bubbles);
-    book.wait(41);
-    book.press({300, 1500});
-    book.wait(1);
-    const timeline::Clip& game = book.clip("Game");
-    const auto children = game.children();
-    const auto indexOf = [&](const DisplayObject* object) {
-        return std::ranges::find(children, object, &std::shared_ptr<DisplayObject>::get) - children.begin();
-    };
-    DisplayObject& flower = *childrenOf(game, "PlayerImage8").at(0);
-    ASSERT_EQ(flower.position(), (Point{300, 1200}));
-    ASSERT_TRUE(flower.overlaps(*scoreFields(game).front()));
-    const auto badge = indexOf(childrenOf(game, "bubbles-score-badge").at(0));
-    EXPECT_LT(indexOf(&flower), badge);
-    for (const timeline::TextField* field : scoreFields(game)) EXPECT_LT(badge, indexOf(field)) << field->text();
-}
-
 TEST(CatchPageTest, HomeBeforeTheGameExistsJustReturnsToTheMenu) {
     Reader book(Page::Bubbles);
     // The second row acts on the very frame that would start the game; the last follows a visit that had one.

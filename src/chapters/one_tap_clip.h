@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "chapters/chapter1/frames.h"
@@ -98,7 +99,8 @@ public:
     // clang-format on
 
     explicit OneTapClip(const Row& row) : row_(row) {
-        restAt(row.still, row.button, &OneTapClip::answerTap);
+        // Each row's handler is known by its button's name, as `treebrac1btnhandler` answers `treebrac1btn`.
+        restAt(row.still, {{row.button, {this, std::string(row.button) + "handler", [this] { answerTap(); }}}});
         if (row.returnsFrom) returnTo(row.still, {*row.returnsFrom});
         if (row.thenRests) restAt(*row.thenRests);
     }

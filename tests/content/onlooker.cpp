@@ -17,6 +17,7 @@ constexpr Rect kStage{0, 0, timeline::kStageWidth, timeline::kStageHeight};
 /// The most that a piece may move in one frame: within a segment, and where one segment gives way to another.
 constexpr double kFastest = 170;
 constexpr double kFastestAtASeam = 60;
+constexpr int kSkipped = 2;
 /// Less than this is not acting, and less than that is not even breathing.
 constexpr double kLeastActing = 8;
 constexpr double kLeastLife = 0.5;
@@ -178,16 +179,16 @@ void Onlooker::watchShapes(bool cut) {
         shape = now.contains(shape->first) ? std::next(shape) : past_.erase(shape);
     }
     const timeline::Matrix toStage = character_.stageMatrix();
-    for (auto& [object, shape] : now) {
+    for (auto& [object, found] : now) {
+        Shape& shape = found;
         std::deque<Shape>& past = past_[object];
         if (!past.empty()) {
             shape.change = change(past.back().pieces, shape.pieces);
             shape.turned = turnedOver(past.back().pieces, shape.pieces);
         }
         const auto covers = [&](const Rect& puff) {
-            return std::ranges::any_of(shape.pieces, [&](const auto& piece) {
-                return toStage.apply(piece.second.bounds).overlaps(puff);
-            });
+            return std::ranges::any_of(
+                shape.pieces, [&](const auto& piece) { return toStage.apply(piece.second.bounds).overlaps(puff); });
         };
         shape.hidden = cut || std::ranges::any_of(puffs, covers);
         past.push_back(std::move(shape));
@@ -202,7 +203,7 @@ void Onlooker::watchShapes(bool cut) {
         if (turn == past.begin() + kDip + 2) continue;
         const Rect seen = outline(turn->pieces);
         double tallest = 0;
-        double lowest = -INFINITY;
+        double lowest = outline(past.front().pieces).bottom();
         for (const Shape& around : past) {
             tallest = std::max(tallest, outline(around.pieces).height);
             lowest = std::max(lowest, outline(around.pieces).bottom());
@@ -246,7 +247,8 @@ void Onlooker::look() {
     const bool cut = cutShort_ || cutBetween(placed_, placed);
     for (auto& [piece, seen] : now) seen.bounds = placed.inverse().apply(seen.bounds);
     const int frame = character_.currentFrame();
-    const bool seam = frame != frameSeen_ && frame != frameSeen_ + 1;
+    // A film that plays a clip faster skips a frame now and then, which is no seam.
+    const bool seam = frame < frameSeen_ || frame > frameSeen_ + kSkipped + 1;
 
     std::string piece;
     if (!cut && greatestMove(view_, now, piece) > (seam ? kFastestAtASeam : kFastest)) {

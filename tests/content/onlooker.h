@@ -56,7 +56,8 @@ private:
 
     /// The figures and loose pictures as they stand now.
     std::map<const timeline::DisplayObject*, Shape> shapes() const;
-    void gatherShapes(const timeline::DisplayObject& object, float alpha, std::map<const timeline::DisplayObject*, Shape>& into) const;
+    void gatherShapes(const timeline::DisplayObject& object, float alpha,
+                      std::map<const timeline::DisplayObject*, Shape>& into) const;
     /// Adds the frame to each shape's recent past, and judges the frame that has frames enough on both sides.
     void watchShapes(bool cut);
 

@@ -105,7 +105,8 @@ void Performer::turnTo(double facing, Span span) {
     const int before = std::max(span.first - 1, 1);
     // It turns about its middle, between its nose and the tip of its tail, so that its body swings round rather
     // than over its feet.
-    const bool ends = puppet_ != nullptr && puppet_->skeleton().hasMark("nose") && puppet_->skeleton().hasMark("tail-tip");
+    const bool ends =
+        puppet_ != nullptr && puppet_->skeleton().hasMark("nose") && puppet_->skeleton().hasMark("tail-tip");
     const double middle =
         ends ? (locate("nose", before, {}).x + locate("tail-tip", before, {}).x) / 2 - locate("", before, {}).x : 0;
     tween(channel::Facing, span, facing - 1, smooth);
@@ -125,7 +126,8 @@ void Performer::turnTo(double facing, Span span) {
         tracks_.add(kLift, frame, -0.025 * puppet_->height() * bow(time));
         tracks_.add(kSquashed, frame, -0.1 * bow(time));
         tracks_.add(kWidened, frame, 0.05 * bow(time));
-        const double look = time < kHeadStart ? smooth(time / kHeadStart) : springBack((time - kHeadStart) / (1 - kHeadStart));
+        const double look =
+            time < kHeadStart ? smooth(time / kHeadStart) : springBack((time - kHeadStart) / (1 - kHeadStart));
         for (const int head : heads) tracks_.add(channelOf(head, BoneChannel::Turn), frame, kLookRound * look);
     }
 }

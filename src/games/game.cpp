@@ -5,7 +5,7 @@
 namespace fern::games {
 namespace {
 
-/// The score row's format sets the size alone. The lettering is wide: at its full width "Score:" would touch its number.
+/// The score row's format sets the size alone. The lettering is wide: at full width "Score:" would touch its number.
 constexpr timeline::TextStyle kFormat{.size = 35};
 /// How much each label is narrowed, so that all three end the same small step before their numbers.
 constexpr double kScoreNarrowed = 0.83;

@@ -43,7 +43,6 @@ const std::set<std::string, std::less<>> kNotYetMended{
     "film 2: tvmom1bt1 on frame 118: has held still for a second",
     "film 2: tvmom1bt1 on frame 315: mother pops",
     "film 2: tvmom1bt1 on frame 81: has held still for a second",
-    "film 3: tvneighbt1 on frame 304: it pops",
     "film 5: bigterribt2 on frame 37: bigterribt2/thorn pops",
     "film 5: bigterribt2 on frame 43: bigterribt2/thorn pops",
     "film 5: bronbt1 on frame 294: bron pops",
@@ -63,9 +62,6 @@ const std::set<std::string, std::less<>> kNotYetMended{
     "tribt1 on frame 127: tri pops",
     "tvmom1bt1 on frame 112: mother pops",
     "tvmom1bt1 on frame 175: mother pops",
-    "tvneighbt1 on frame 304: it pops",
-    "tvneighbt3 on frame 3: it pops",
-    "vupibt1 on frame 109: pip pops",
     "vupibt3 on frame 457: vupibt3/thorn is drawn thin",
 };
 

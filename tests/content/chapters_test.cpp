@@ -30,11 +30,6 @@ bool acts(const chapters::Role& role) {
 /// What is seen to pop, turn thin, jump or freeze and is not mended yet: the start of each such fault. Strike out what
 /// is mended; nothing may be added.
 const std::set<std::string, std::less<>> kNotYetMended{
-    "ankylbt2 on frame 329: ankyl pops",
-    "ankylbt2 on frame 631: ankyl pops",
-    "ankylbt2 on frame 681: ankyl pops",
-    "ankylbt2 on frame 683: ankyl pops",
-    "bigterribt2 on frame 43: bigterribt2/thorn pops",
     "egg1bt1 on frame 3: egg pops",
     "egg2bt1 on frame 38: baby pops",
     "egg3bt1 on frame 69: baby pops",
@@ -60,7 +55,6 @@ const std::set<std::string, std::less<>> kNotYetMended{
     "treebracbt3 on frame 3: bough pops",
     "tvmom1bt1 on frame 112: mother pops",
     "tvmom1bt1 on frame 175: mother pops",
-    "vupibt3 on frame 457: vupibt3/thorn is drawn thin",
 };
 
 void report(const std::set<std::string>& faults, const std::string& where = {}) {

@@ -92,12 +92,13 @@ void play(const Library& library, const std::string& clip) {
 void damage(std::string& records, std::mt19937& random) {
     for (int i = std::uniform_int_distribution(1, kMostWordsChanged)(random); i > 0; --i) {
         const std::size_t at = std::uniform_int_distribution<std::size_t>(0, records.size() - 4)(random);
-        std::int32_t word = 0;
+        // Unsigned, so that a little off wraps round instead of overflowing.
+        std::uint32_t word = 0;
         std::memcpy(&word, records.data() + at, sizeof word);
         switch (random() % 3) {
-            case 0: word = static_cast<std::int32_t>(random()); break;
-            case 1: word += std::uniform_int_distribution(-3, 3)(random); break;
-            default: word = std::uniform_int_distribution(-2, 3000)(random); break;
+            case 0: word = random(); break;
+            case 1: word += static_cast<std::uint32_t>(std::uniform_int_distribution(-3, 3)(random)); break;
+            default: word = static_cast<std::uint32_t>(std::uniform_int_distribution(-2, 3000)(random)); break;
         }
         std::memcpy(records.data() + at, &word, sizeof word);
     }
@@ -230,6 +231,12 @@ TEST(Pack, RefusesANumberOutOfRangeAndNamesItsRecord) {
 
 TEST(Pack, FromAnotherLayoutIsRefused) {
     std::string bytes = content::pack(smallBook());
+    // The checksum of the records stands for their layout. Where it changes with the layout, the layout's version must
+    // be raised too, and the new checksum written here.
+    std::uint64_t records = 0;
+    std::memcpy(&records, bytes.data() + bytes.find('\n') + 1, sizeof records);
+    EXPECT_EQ(records, 0x47619c85f9f628e2ULL) << std::hex << records;
+
     const std::size_t version = bytes.find('\n') - 1;
     for (const char other : {'1', '3'}) {
         bytes[version] = other;

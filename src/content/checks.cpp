@@ -1,5 +1,6 @@
 #include "content/checks.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -265,9 +266,17 @@ private:
         std::string where;
         for (const auto& [kind, index, name] : trail_) {
             if (!where.empty()) where += ", ";
-            where += std::string(kind) + " " + (name.empty() ? std::to_string(index) : std::string(name));
+            where += std::string(kind) + " " + (name.empty() ? std::to_string(index) : printable(name));
         }
         throw ContentError(where + ": " + what);
+    }
+
+    /// A damaged name must not break the message's one line, nor write to the terminal.
+    static std::string printable(std::string_view name) {
+        std::string text(name);
+        std::ranges::replace_if(
+            text, [](char c) { return c < ' ' || c > '~'; }, '?');
+        return text;
     }
 
     const Library& library_;

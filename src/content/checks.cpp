@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -259,7 +260,11 @@ private:
 
     /// A NaN fails this too.
     void number(double value) {
-        if (!(std::abs(value) <= kLargest)) fail("it holds the number " + std::to_string(value));
+        if (!(std::abs(value) <= kLargest)) {
+            std::ostringstream number;
+            number << value;
+            fail("it holds the number " + number.str());
+        }
     }
 
     [[noreturn]] void fail(const std::string& what) const {

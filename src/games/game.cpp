@@ -9,7 +9,9 @@ constexpr timeline::TextStyle kFormat{.size = 35};
 /// The lettering is wide: at its full width "Score:" would touch its number.
 constexpr double kCondensed = 0.92;
 
-/// A little wider than the stage.
+/// A little wider than the 2048 stage, for the player's drag and for where enemies rise alike. A finger never leaves
+/// the stage, so the strip beyond it only lets an enemy rise half out of sight at the right edge, where the player can
+/// still touch it.
 constexpr int kFieldWidth = 2100;
 constexpr double kSpawnY = 1600;
 constexpr double kEscapeY = -35;
@@ -25,7 +27,7 @@ constexpr int kMissesAllowed = 5;
 
 }  // namespace
 
-Game::Game(timeline::Stage& stage) : Clip("Game") {
+Game::Game(timeline::Stage& stage) : Clip(std::string(kSymbol)) {
     on(timeline::Event::EachFrame, {this, &Game::gameLoop});
     addChild(stage.makeClip("BackImage8"));
     addText("scoreLabel", "Score:", 45);

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "timeline/clip.h"
@@ -13,6 +14,8 @@ namespace fern::games {
 /// stage; taking it off ends its steps and its drag.
 class Game final : public timeline::Clip {
 public:
+    static constexpr std::string_view kSymbol = "Game";
+
     explicit Game(timeline::Stage& stage);
 
 private:

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "chapters/cast.h"
+#include "games/game.h"
 #include "shell/clips.h"
 #include "shell/places.h"
 #include "support/reader.h"
@@ -156,7 +157,7 @@ TEST(Content, EveryPageHasItsCastWithItsRestsButtonsAndSegmentEnds) {
 }
 
 TEST(Content, EveryClassHasItsSymbolAndTheThirdEggItsLid) {
-    for (const timeline::ClipClasses& classes : {chapters::cast(), shell::clips()}) {
+    for (const timeline::ClipClasses& classes : {chapters::cast(), shell::clips(games::Game::kSymbol)}) {
         for (const auto& [symbol, make] : classes) EXPECT_NE(realLibrary().symbol(symbol), nullptr) << symbol;
     }
     Reader reader(Page::Chapter2);

@@ -68,8 +68,9 @@ private:
         for (std::size_t i = 0; i < bones; ++i) {
             const Within bone(*this, "bone", i, rig.bones[i].name);
             const int parent = rig.bones[i].parent;
-            if (parent < -1 || parent >= static_cast<int>(i))
+            if (parent < -1 || parent >= static_cast<int>(i)) {
                 fail("its parent " + std::to_string(parent) + " is no earlier bone");
+            }
             point(rig.bones[i].pivot);
         }
         for (std::size_t i = 0; i < rig.pieces.size(); ++i) {

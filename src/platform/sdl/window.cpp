@@ -144,6 +144,9 @@ void Window::showImage(const std::filesystem::path& image) {
         SDL_RenderCopyF(renderer_.get(), texture.get(), nullptr, &place);
     }
     SDL_RenderPresent(renderer_.get());
+    // The picture may wait in the connection to the display until the next call that sends, which would be the next
+    // frame's, long after this.
+    SDL_PumpEvents();
 }
 
 SDL_Rect Window::beginPicture() {

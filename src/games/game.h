@@ -28,7 +28,8 @@ private:
         double speed = 0;
     };
 
-    std::shared_ptr<timeline::TextField> addText(std::string name, std::string text, double x);
+    /// `narrowed` is the share of its width that the lettering keeps.
+    std::shared_ptr<timeline::TextField> addText(std::string name, std::string text, double x, double narrowed);
     /// A whole number from 0 to `count` - 1.
     int roll(int count) const;
 

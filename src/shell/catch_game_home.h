@@ -13,7 +13,7 @@ public:
     static constexpr std::string_view kSymbol = "homebt2_919";
 
     /// It finds the game on the root by the game's symbol, which must outlive it.
-    explicit homebt2_919(std::string_view game) : NavigationClip(kRow), game_(game) {}
+    explicit homebt2_919(std::string_view game) : NavigationClip(kRow, {}), game_(game) {}
 
 private:
     static constexpr Row kRow{kSymbol, "homebtn9", Sounds::PlayOn, kNoReset, kMenu};

@@ -47,8 +47,6 @@ const std::set<std::string, std::less<>> kNotYetMended{
     "film 5: tvcapbt3 on frame 1968: mother pops",
     "film 5: tvcapbt3 on frame 1968: pink pops",
     "film 5: vupibt3 on frame 457: vupibt3/thorn is drawn thin",
-    "ovimbt1 on frame 63: ovi pops",
-    "ovimbt1 on frame 72: ovi pops",
     "tribt1 on frame 127: tri pops",
     "tvneighbt1 on frame 304: it pops",
     "tvneighbt3 on frame 3: it pops",

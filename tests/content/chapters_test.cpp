@@ -27,31 +27,8 @@ bool acts(const chapters::Role& role) {
     return role.kind == chapters::Role::Character || role.kind == chapters::Role::Loop;
 }
 
-/// What is seen to pop, turn thin, jump or freeze and is not mended yet: the start of each such fault. Strike out what
-/// is mended; nothing may be added.
-const std::set<std::string, std::less<>> kNotYetMended{
-    "egg1bt1 on frame 3: egg pops",
-    "egg2bt1 on frame 38: baby pops",
-    "egg3bt1 on frame 69: baby pops",
-    "film 2: egg3bt1 on frame 45: __id1_/ pops",
-    "film 2: tvmom1bt1 on frame 118: has held still for a second",
-    "film 2: tvmom1bt1 on frame 315: mother pops",
-    "film 2: tvmom1bt1 on frame 81: has held still for a second",
-    "ovimbt1 on frame 63: ovi pops",
-    "ovimbt1 on frame 72: ovi pops",
-    "rhambt1 on frame 402: rham is drawn thin",
-    "tree2bt on frame 6: tree2bt/cone pops",
-    "treebracbt3 on frame 3: bough pops",
-    "tvmom1bt1 on frame 112: mother pops",
-    "tvmom1bt1 on frame 175: mother pops",
-};
-
 void report(const std::set<std::string>& faults, const std::string& where = {}) {
-    for (const std::string& fault : faults) {
-        const std::string told = where + fault;
-        const auto known = kNotYetMended.upper_bound(told);
-        if (known == kNotYetMended.begin() || !told.starts_with(*std::prev(known))) ADD_FAILURE() << told;
-    }
+    for (const std::string& fault : faults) ADD_FAILURE() << where + fault;
 }
 
 /// A patient child taps whatever can be tapped, in a seeded order, until every segment has been seen many times.

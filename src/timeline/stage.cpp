@@ -15,13 +15,16 @@ RandomSource seededRandom(std::uint32_t seed) {
 }
 
 Stage::Stage(const Library& library, Speaker& speaker, StageOptions options)
-    : library_(library), options_(std::move(options)), mixer_(library, speaker, options_.debug) {}
+    : library_(library),
+      options_(std::move(options)),
+      mixer_(library, speaker, options_.debug, [this] { return options_.random(); }) {}
 
 Stage::~Stage() = default;
 
 void Stage::open(std::shared_ptr<Clip> root, std::string_view symbol) {
     const Symbol& found = symbolNamed(symbol);
     root_ = std::move(root);
+    soundtrack_.watchScenes(*root_);
     perform([&] {
         root_->bind(*this, found);
         root_->setStage(*this, true);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <fstream>
 #include <thread>
 
@@ -75,9 +76,9 @@ protected:
 };
 
 TEST_F(Loudspeaking, DropsNoEffectAndNeverClips) {
-    for (int i = 0; i < 40; ++i) speaker_->playEffect(effect_, SoundSource::Code);
+    for (int i = 0; i < 40; ++i) speaker_->playEffect(effect_, SoundSource::Code, {});
     EXPECT_TRUE(comesTo(40));
-    for (int i = 0; i < 160; ++i) speaker_->playEffect(effect_, SoundSource::Code);
+    for (int i = 0; i < 160; ++i) speaker_->playEffect(effect_, SoundSource::Code, {});
     EXPECT_TRUE(comesTo(0.98F / kLevel));
     speaker_->stopAll();
     EXPECT_TRUE(comesTo(0));
@@ -86,8 +87,8 @@ TEST_F(Loudspeaking, DropsNoEffectAndNeverClips) {
 TEST_F(Loudspeaking, MutedSoundsGoOnAndComeBack) {
     speaker_->setVolume(SoundSource::Timeline, 0);
     speaker_->startTune(tune_);
-    speaker_->playEffect(effect_, SoundSource::Timeline);
-    speaker_->playEffect(effect_, SoundSource::Code);
+    speaker_->playEffect(effect_, SoundSource::Timeline, {});
+    speaker_->playEffect(effect_, SoundSource::Code, {});
     EXPECT_TRUE(comesTo(1));
     speaker_->setVolume(SoundSource::Timeline, 1);
     EXPECT_TRUE(comesTo(3));
@@ -95,15 +96,33 @@ TEST_F(Loudspeaking, MutedSoundsGoOnAndComeBack) {
     EXPECT_TRUE(comesTo(2));
 }
 
+TEST_F(Loudspeaking, AVariedEffectIsSofterAsItIsToldAndAPagesEffectsStartAtOnce) {
+    speaker_->playEffect(effect_, SoundSource::Code, {.semitones = 0, .decibels = -6});
+    EXPECT_TRUE(comesTo(0.5F));
+    speaker_->stopAll();
+
+    // Another that is first wanted now is decoded first, but not one that the page has made ready.
+    const Sound later = steady("later.wav", 2 * 44100);
+    speaker_->playEffect(later, SoundSource::Code, {});
+    EXPECT_EQ(Mix_Playing(-1), 0);
+    const Sound ready = steady("ready.wav", 44100);
+    const std::array<const Sound*, 1> page{&ready};
+    speaker_->keepReady(page);
+    EXPECT_TRUE(comesTo(1));
+    std::this_thread::sleep_for(300ms);
+    speaker_->playEffect(ready, SoundSource::Code, {});
+    EXPECT_EQ(Mix_Playing(-1), 2);
+}
+
 TEST_F(Loudspeaking, MissingAndDamagedSoundsAreSilent) {
     const Sound missing{"missing", "missing.ogg"};
     const Sound damaged = steady("damaged.wav", 500);
     resize_file(folder_ / damaged.file, 20);
     for (const Sound* sound : {&missing, &damaged}) {
-        speaker_->playEffect(*sound, SoundSource::Code);
+        speaker_->playEffect(*sound, SoundSource::Code, {});
         speaker_->startTune(*sound);
     }
-    speaker_->playEffect(effect_, SoundSource::Code);
+    speaker_->playEffect(effect_, SoundSource::Code, {});
     EXPECT_TRUE(comesTo(1));
 }
 

@@ -17,7 +17,7 @@ protected:
         const timeline::Library book = content::readLibrary(FERN_CONTENT_DIR);
         const SoundStudio studio{Origin{}};
         for (const timeline::Sound& sound : book.sounds) {
-            (sound.tune ? music_ : effects_)[sound.name] =
+            (sound.tune ? music : effects)[sound.name] =
                 studio.decode(std::filesystem::path(FERN_CONTENT_DIR) / sound.file, sound.tune ? 2 : 1);
         }
     }
@@ -28,13 +28,13 @@ protected:
     }
 
     // Decoding them all takes a while, so the suite shares them.
-    inline static std::map<std::string, Wave> effects_;
-    inline static std::map<std::string, Wave> music_;
+    inline static std::map<std::string, Wave> effects;
+    inline static std::map<std::string, Wave> music;
 };
 
 TEST_F(BookSounds, EffectsStartAtOnceAndAreShortAndEndCleanly) {
-    ASSERT_FALSE(effects_.empty());
-    for (const auto& [name, wave] : effects_) {
+    ASSERT_FALSE(effects.empty());
+    for (const auto& [name, wave] : effects) {
         SCOPED_TRACE(name);
         EXPECT_GT(stretchOf(wave, 0, 1.0 / 30).peak(), wave.peak() - 30);
         EXPECT_LT(wave.seconds(), name.starts_with("step-") ? .25 : 2.5);
@@ -44,9 +44,9 @@ TEST_F(BookSounds, EffectsStartAtOnceAndAreShortAndEndCleanly) {
 }
 
 TEST_F(BookSounds, EveryTuneAndScoreIsEquallyLoudWithRoomAboveIt) {
-    ASSERT_EQ(music_.size(), 14U);
+    ASSERT_EQ(music.size(), 14U);
     std::vector<double> levels;
-    for (const auto& [name, wave] : music_) {
+    for (const auto& [name, wave] : music) {
         levels.push_back(wave.loudness());
         std::printf("%-14s %6.1f LUFS %6.1f dBTP\n", name.c_str(), levels.back(), wave.truePeak());
         EXPECT_NEAR(levels.back(), -20, 1) << name;
@@ -57,11 +57,12 @@ TEST_F(BookSounds, EveryTuneAndScoreIsEquallyLoudWithRoomAboveIt) {
 
 TEST_F(BookSounds, EveryEffectStandsAboveTheMusicOnASmallSpeaker) {
     double loudestMusic = -HUGE_VAL;
-    for (const auto& [name, wave] : music_) {
+    for (const auto& [name, wave] : music) {
         loudestMusic = std::max(loudestMusic, studio_.throughSmallSpeaker(wave).loudness());
     }
     std::vector<std::pair<double, std::string>> margins;
-    for (const auto& [name, wave] : effects_) {
+    margins.reserve(effects.size());
+    for (const auto& [name, wave] : effects) {
         margins.emplace_back(studio_.throughSmallSpeaker(wave).loudestMoment() - loudestMusic, name);
     }
     std::ranges::sort(margins);
@@ -73,7 +74,7 @@ TEST_F(BookSounds, EveryEffectStandsAboveTheMusicOnASmallSpeaker) {
 
 TEST_F(BookSounds, TheMusicKeepsItsHighNotesAndItsAir) {
     std::vector<double> shares;
-    for (const auto& [name, wave] : music_) {
+    for (const auto& [name, wave] : music) {
         shares.push_back(10 * std::log10(power(studio_.treat(wave, {"sinc 8000-16000", {}})) / power(wave)));
         std::printf("%-14s %6.1f dB between 8 and 16 kHz\n", name.c_str(), shares.back());
     }
@@ -81,8 +82,30 @@ TEST_F(BookSounds, TheMusicKeepsItsHighNotesAndItsAir) {
     EXPECT_GE(shares[shares.size() / 2], -30);
 }
 
+TEST_F(BookSounds, MotherAndTheNeighboursSpeakInRegistersApart) {
+    // Half the rate at which a voice crosses zero is roughly the pitch that it is heard at.
+    const auto pitch = [](const Wave& wave) {
+        long crossings = 0;
+        for (std::size_t i = 1; i < wave.samples.size(); ++i) {
+            crossings += (wave.samples[i - 1] < 0) != (wave.samples[i] < 0) ? 1 : 0;
+        }
+        return static_cast<double>(crossings) / 2 / wave.seconds();
+    };
+    int moods = 0;
+    for (const auto& [name, wave] : effects) {
+        if (!name.starts_with("mother-")) continue;
+        const auto neighbour = effects.find("neighbour-" + name.substr(name.find('-') + 1));
+        if (neighbour == effects.end()) continue;
+        ++moods;
+        const double ratio = pitch(neighbour->second) / pitch(wave);
+        std::printf("%-16s the neighbours %.2f times as high\n", name.c_str(), ratio);
+        EXPECT_GT(ratio, 1.5) << name;
+    }
+    EXPECT_GT(moods, 0);
+}
+
 TEST_F(BookSounds, TunesLoopWithoutAGapOrAClick) {
-    for (const auto& [name, wave] : music_) {
+    for (const auto& [name, wave] : music) {
         if (!name.starts_with("tune-")) continue;
         SCOPED_TRACE(name);
         const double end = wave.seconds();
@@ -110,7 +133,7 @@ TEST_F(BookSounds, AScoreFillsItsFilmAndThenKeepsQuiet) {
         {"score1", 980}, {"score2", 559}, {"score3", 591}, {"score4", 664}, {"score5", 1212}};
     for (const auto& [name, frames] : films) {
         SCOPED_TRACE(name);
-        const Wave& wave = music_.at(name);
+        const Wave& wave = music.at(name);
         const double end = frames / 30;
         ASSERT_GT(wave.seconds(), end + 2);
         EXPECT_GT(stretchOf(wave, end - 2, end).loudness(), wave.loudness() - 15);

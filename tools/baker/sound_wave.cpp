@@ -27,14 +27,16 @@ double decibelsOf(double power) {
 
 using Meter = std::unique_ptr<ebur128_state, decltype([](ebur128_state* meter) { ebur128_destroy(&meter); })>;
 
+void check(int error) {
+    if (error != EBUR128_SUCCESS) throw std::runtime_error("libebur128 failed with error " + std::to_string(error));
+}
+
 Meter meterFor(const Wave& wave, int mode) {
     Meter meter(ebur128_init(static_cast<unsigned>(wave.channels), Wave::kRate, mode));
     if (!meter) throw std::bad_alloc();
+    // The book plays an effect from both speakers, which makes it 3 LU louder than from one.
+    if (wave.channels == 1) check(ebur128_set_channel(meter.get(), 0, EBUR128_DUAL_MONO));
     return meter;
-}
-
-void check(int error) {
-    if (error != EBUR128_SUCCESS) throw std::runtime_error("libebur128 failed with error " + std::to_string(error));
 }
 
 /// Feeds the meter the samples of frames [from, to).

@@ -20,7 +20,8 @@ struct Wave {
     /// Of the sound that they stand for, between the samples too, in decibels (dBTP).
     [[nodiscard]] double truePeak() const;
     /// As people hear it, in LUFS: gated over the whole, so that rests and dying tails do not count. A wave that is
-    /// silent, or shorter than the 0.4 s that it takes to measure, gives minus infinity.
+    /// silent, or shorter than the 0.4 s that it takes to measure, gives minus infinity. One channel counts as
+    /// played from two speakers, as the book plays it.
     [[nodiscard]] double loudness() const;
     /// In LUFS, as `loudness` weighs it: of the loudest 0.4 s, or of the whole when it is shorter. This is what
     /// tells how loud a short effect is heard.

@@ -16,15 +16,16 @@ namespace fs = std::filesystem;
 using Kind = SoundSource::Kind;
 
 /// Part of every fingerprint: change it with any change in how sounds are rendered.
-constexpr const char* kRecipe = "sounds 4";
+constexpr const char* kRecipe = "sounds 7";
 
 // Loudness in LUFS, as libebur128 measures it, and peaks in dBTP. A tablet is played beside videos and games that
 // are mastered near -16 LUFS, and at -20 the music leaves room above it for what a tap makes heard.
 constexpr double kMusicLoudness = -20;
 constexpr double kMusicPeak = -3.5;
-// An effect is measured through a small speaker, on its loudest moment, and stands well above any tune heard the
-// same way: music at -20 is at most that through the speaker, so -16 is 4 LU above it.
-constexpr double kEffectLoudness = -13;
+// An effect is measured through a small speaker, on its loudest moment, and stands above any tune heard the same
+// way: music at -20 is at most that through the speaker, so -16 is 4 LU above it. Not much more, as a page where
+// many sound at once would grow too loud.
+constexpr double kEffectLoudness = -15;
 constexpr double kEffectLeast = -16;
 /// Room for the encoder's ripple, which can reach 1 dB on a sharp attack, below the -1 dBTP that an effect may reach.
 constexpr double kEffectPeak = -2;
@@ -73,9 +74,8 @@ void finishMusic(Wave& wave, const SoundSource& sound, double writtenSeconds) {
     const double gain = kMusicLoudness - wave.loudness();
     if (!std::isfinite(gain)) throw Mistake(sound.origin, sound.name + " is too short or too faint to measure");
     if (wave.truePeak() + gain > kMusicPeak) {
-        throw Mistake(sound.origin, sound.name + " would peak at " + decibels(wave.truePeak() + gain) +
-                                        " dBTP at " + decibels(kMusicLoudness) +
-                                        " LUFS: soften its loudest notes or its drums");
+        throw Mistake(sound.origin, sound.name + " would peak at " + decibels(wave.truePeak() + gain) + " dBTP at " +
+                                        decibels(kMusicLoudness) + " LUFS: soften its loudest notes or its drums");
     }
     wave.amplify(gain);
 }

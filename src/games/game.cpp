@@ -5,11 +5,18 @@
 namespace fern::games {
 namespace {
 
+/// The score row's format sets the size alone. The lettering is wide: at full width "Score:" would touch its number.
 constexpr timeline::TextStyle kFormat{.size = 35};
-/// The lettering is wide: at its full width "Score:" would touch its number.
-constexpr double kCondensed = 0.92;
+/// How much each label is narrowed, so that all three end the same small step before their numbers.
+constexpr double kScoreNarrowed = 0.83;
+constexpr double kMissNarrowed = 0.94;
+constexpr double kLevelNarrowed = 0.9;
+/// Three digits still end well before the misses' label.
+constexpr double kNumberNarrowed = 0.9;
 
-/// A little wider than the stage.
+/// A little wider than the 2048 stage, for the player's drag and for where enemies rise alike. A finger never leaves
+/// the stage, so the strip beyond it only lets an enemy rise half out of sight at the right edge, where the player can
+/// still touch it.
 constexpr int kFieldWidth = 2100;
 constexpr double kSpawnY = 1600;
 constexpr double kEscapeY = -35;
@@ -25,22 +32,22 @@ constexpr int kMissesAllowed = 5;
 
 }  // namespace
 
-Game::Game(timeline::Stage& stage) : Clip("Game") {
+Game::Game(timeline::Stage& stage) : Clip(std::string(kSymbol)) {
     on(timeline::Event::EachFrame, {this, &Game::gameLoop});
     addChild(stage.makeClip("BackImage8"));
-    addText("scoreLabel", "Score:", 45);
-    addText("levelLabel", "Level:", 380);
-    addText("chancesLabel", "Miss:", 240);
-    scoreText_ = addText("scoreText", "0", 145);
-    levelText_ = addText("levelText", "1", 480);
-    chancesText_ = addText("chancesText", "0", 335);
+    addText("scoreLabel", "Score:", 45, kScoreNarrowed);
+    addText("levelLabel", "Level:", 380, kLevelNarrowed);
+    addText("chancesLabel", "Miss:", 240, kMissNarrowed);
+    scoreText_ = addText("scoreText", "0", 145, kNumberNarrowed);
+    levelText_ = addText("levelText", "1", 480, kNumberNarrowed);
+    chancesText_ = addText("chancesText", "0", 335, kNumberNarrowed);
 }
 
-std::shared_ptr<timeline::TextField> Game::addText(std::string name, std::string text, double x) {
+std::shared_ptr<timeline::TextField> Game::addText(std::string name, std::string text, double x, double narrowed) {
     auto field = std::make_shared<timeline::TextField>(std::move(text), kFormat);
     field->setName(std::move(name));
     field->setPosition({x, SCOREBOARD_Y});
-    field->setScale({kCondensed, 1});
+    field->setScale({narrowed, 1});
     addChild(field);
     return field;
 }
@@ -68,6 +75,7 @@ void Game::gameLoop() {
 
 void Game::initGame() {
     player_ = stage().makeClip("PlayerImage8");
+    // On top of the score row: brought down to the row, the flower lies over the badge's upper edge.
     addChild(player_);
     stage().pointer().startDrag(*player_, {0, 0, kFieldWidth, SCOREBOARD_Y});
     gameState_ = STATE_PLAY;

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "timeline/clip.h"
@@ -13,6 +14,8 @@ namespace fern::games {
 /// stage; taking it off ends its steps and its drag.
 class Game final : public timeline::Clip {
 public:
+    static constexpr std::string_view kSymbol = "Game";
+
     explicit Game(timeline::Stage& stage);
 
 private:
@@ -25,7 +28,8 @@ private:
         double speed = 0;
     };
 
-    std::shared_ptr<timeline::TextField> addText(std::string name, std::string text, double x);
+    /// `narrowed` is the share of its width that the lettering keeps.
+    std::shared_ptr<timeline::TextField> addText(std::string name, std::string text, double x, double narrowed);
     /// A whole number from 0 to `count` - 1.
     int roll(int count) const;
 

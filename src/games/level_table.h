@@ -5,8 +5,7 @@
 
 namespace fern::games {
 
-constexpr std::string_view kMoleScene = "Scene 12";
-/// Frames count within that scene.
+/// Frames count within the mole game's scene of the root.
 constexpr int kMoleStartFrame = 115;
 /// A level uses the first few.
 constexpr std::array<std::string_view, 8> kHoleNames = {"h1", "h2", "h3", "h4", "h5", "h6", "h7", "h8"};

@@ -5,7 +5,7 @@ namespace fern::games {
 using timeline::Clip;
 using timeline::Event;
 
-MoleGame::MoleGame(Clip& root) : page_(root) {
+MoleGame::MoleGame(Clip& root, std::string_view scene) : scene_(scene), page_(root) {
     root.afterPlacing([this] { followRoot(); });
 }
 
@@ -34,7 +34,7 @@ void MoleGame::mole_homebtplay0() {
 
 void MoleGame::followRoot() {
     const timeline::Scene* scene = page_.root().currentScene();
-    if (scene == nullptr || scene->name != kMoleScene) {
+    if (scene == nullptr || scene->name != scene_) {
         // What code has put on the root would otherwise stay over every later page.
         level_.reset();
         page_.removePanels();

@@ -81,7 +81,10 @@ void MoleLevel::wormHit(const Event& press) {
     root_.stage().mixer().play(kHitSound);
     ++wormsHit_;
     for (const auto& hole : holes_) {
-        if (press.target->within(*hole)) hole->playFrom(row_.hitFrame);
+        if (press.target->within(*hole)) {
+            hole->playFrom(row_.hitFrame);
+            page_.celebrate(*hole);
+        }
     }
     writeScore(root_);
     if (wormsHit_ == totalWorms) evaluate();

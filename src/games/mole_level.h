@@ -25,6 +25,7 @@ private:
     /// Nothing more happens once a home button has been tapped.
     bool in(Phase phase) const { return phase_ == phase && !page_.leaving(); }
 
+    // Every level's handlers bear the names of level 1's, and the row says which level they serve.
     void mole_homebtplay1();
     void showGameView();
     void prepareWorms();

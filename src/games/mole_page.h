@@ -20,6 +20,9 @@ public:
     void slideAway(timeline::Clip& panel, timeline::Point to);
     void removePanels();
 
+    /// A counted press: stars burst from the worm's hole and Pip cheers. The hole itself plays on as the rules say.
+    void celebrate(timeline::Clip& hole);
+
     /// Plays the button's press, at whose end it takes the root to the menu.
     void leaveBy(timeline::Clip& homeButton);
     /// From the tap on a home button for as long as that button is there to act.

@@ -24,10 +24,13 @@ RootTimeline::RootTimeline(const platform::Services& services)
       playmates_(*this, services.sensor),
       gallery_(*this),
       copyPage_(*this),
-      moleGame_(*this),
+      moleGame_(*this, shell::kMoleGame.name),
       trackAnimator_({galleryTrack()}) {
     attachFrameScripts();
+    // The root sets the page's perspective once it stands on the stage. Every picture lies in the plane of the page,
+    // which looks the same under any perspective, so the painter has no need of it today.
     on(timeline::Event::AddedToStage, {this, &RootTimeline::setPerspectiveProjection});
+    // The gallery's rocking egg, whose instance keeps the bare name that it has always had on the page.
     trackAnimator_.setTargetScene(std::string(shell::kGallery.name));
     trackAnimator_.bind({this, "__id0_"});
 }

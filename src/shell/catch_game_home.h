@@ -12,7 +12,8 @@ class homebt2_919 final : public NavigationClip {
 public:
     static constexpr std::string_view kSymbol = "homebt2_919";
 
-    homebt2_919() : NavigationClip(kRow) {}
+    /// It finds the game on the root by the game's symbol, which must outlive it.
+    explicit homebt2_919(std::string_view game) : NavigationClip(kRow, {}), game_(game) {}
 
 private:
     static constexpr Row kRow{kSymbol, "homebtn9", Sounds::PlayOn, kNoReset, kMenu};
@@ -22,10 +23,12 @@ private:
     void homebtnhandler8() {
         // There is no game yet while the page plays in.
         const auto onRoot = parent()->children();
-        const auto game = std::ranges::find(onRoot, "Game", &DisplayObject::symbolName);
+        const auto game = std::ranges::find(onRoot, game_, &DisplayObject::symbolName);
         if (game != onRoot.end()) parent()->removeChild(**game);
         NavigationClip::act();
     }
+
+    std::string_view game_;
 };
 
 }  // namespace fern::shell

@@ -1,5 +1,7 @@
 #include "shell/clips.h"
 
+#include <memory>
+
 #include "shell/back_button.h"
 #include "shell/catch_game_home.h"
 #include "shell/info_panels.h"
@@ -10,9 +12,14 @@
 
 namespace fern::shell {
 
-timeline::ClipClasses clips() {
-    return timeline::classesOf<icon_clearbt_14, story_ic_back_56, NavigationClip, homebt2_919, soundbt_231,
-                               mc_피아노_819>();
+timeline::ClipClasses clips(std::string_view catchGame, const Reset& reset) {
+    timeline::ClipClasses classes =
+        timeline::classesOf<icon_clearbt_14, story_ic_back_56, soundbt_231, mc_피아노_819>();
+    classes.emplace(homebt2_919::kSymbol, [catchGame] { return std::make_shared<homebt2_919>(catchGame); });
+    for (const NavigationClip::Row& control : NavigationClip::kFamily) {
+        classes.emplace(control.symbol, [&control, reset] { return std::make_shared<NavigationClip>(control, reset); });
+    }
+    return classes;
 }
 
 }  // namespace fern::shell

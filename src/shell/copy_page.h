@@ -14,6 +14,7 @@ public:
 
 private:
     void next11btnplay() { play("next11btn"); }
+    /// Spelt "pre" as it has always been, though its button is "prev".
     void pre11btnhandler() { play("prev11btn"); }
     void home11btnhandler() { play("home11btn"); }
 };

@@ -100,6 +100,8 @@ double Flicking2::getY() const {
 }
 
 double Flicking2::flingDistance() const {
+    // Divided by three even when fewer movements were recorded, so that a flick of a frame or two goes less far; and
+    // rounded down, not towards zero, so that a fling up goes one step further than the same fling down.
     return std::floor(std::accumulate(ypArr_.begin(), ypArr_.end(), 0.0) / kRememberedMoves) * kFlingReach;
 }
 
@@ -135,6 +137,8 @@ void Flicking2::setScrollSize() {
     auto* middle = sc_->expectChild("mid_mc");
     auto* bottom = sc_->expectChild("bottom_mc");
     if (top == nullptr || middle == nullptr || bottom == nullptr) return;
+    // Plus, not minus, the bottom cap: the bar is drawn longer than its nominal length by twice that cap, as the list's
+    // bar always has been, and where it stands past the ends is worked out from the nominal length alone.
     middle->setHeight(size - top->height() + bottom->height());
     bottom->setY(middle->y() + middle->height());
 }

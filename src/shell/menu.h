@@ -15,6 +15,7 @@ public:
 
 private:
     timeline::Handler iconHandler(const std::string& icon);
+    /// The five icons' handlers are one, which bears the first one's name and is told which icon it serves.
     void ui1bthandler(const std::string& icon);
     void ui6bthandler();
 };

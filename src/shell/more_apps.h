@@ -19,6 +19,7 @@ public:
 private:
     void back_ic3handler();
     timeline::Handler entryHandler(std::size_t entry);
+    /// The four entries' handlers are one, which bears the first one's name and is told which entry it serves.
     void handlercon2(std::size_t entry);
 
     platform::Links& links_;

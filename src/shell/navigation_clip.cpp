@@ -1,5 +1,7 @@
 #include "shell/navigation_clip.h"
 
+#include <utility>
+
 #include "timeline/stage.h"
 
 namespace fern::shell {
@@ -11,7 +13,7 @@ constexpr int kActs = 6;
 
 }  // namespace
 
-NavigationClip::NavigationClip(const Row& control) : control_(control) {
+NavigationClip::NavigationClip(const Row& control, Reset reset) : control_(control), reset_(std::move(reset)) {
     setScript(kRest, [this] { rest(); });
     setScript(kActs, [this] { act(); });
 }
@@ -29,7 +31,7 @@ void NavigationClip::homebtn1handler() {
 void NavigationClip::act() {
     Clip& root = *parentClip();
     if (control_.sounds == Sounds::Stop) stage().mixer().stopAll();
-    control_.resetList.apply(root);
+    if (reset_) reset_(root, control_.resetList);
     turnTo(root, control_.destination);
 }
 

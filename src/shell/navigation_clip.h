@@ -69,7 +69,8 @@ public:
     };
     // clang-format on
 
-    explicit NavigationClip(const Row& control);
+    /// The reset applies the row's list. It may be empty for a row that has none.
+    NavigationClip(const Row& control, Reset reset);
 
 protected:
     /// The control leaves with its page, and its handler with it, so it acts once.
@@ -80,6 +81,7 @@ private:
     void homebtn1handler();
 
     const Row& control_;
+    Reset reset_;
 };
 
 }  // namespace fern::shell

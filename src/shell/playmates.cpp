@@ -10,7 +10,9 @@ using timeline::Event;
 
 namespace {
 
-/// Where the skink's origin may be dragged.
+/// Where the skink's origin may be dragged. It is wider than the 2048 stage on purpose: a finger never leaves the
+/// stage, so the right bound is never met and the skink goes as far right as the finger does, while the other three
+/// keep it 20 in from the left and the top, and above the page's foot, where the buttons are.
 constexpr timeline::Rect kRect{20, 20, 2200, 1200};
 /// Units a frame, for each unit of gravity.
 constexpr double kSteering = 30;

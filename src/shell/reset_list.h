@@ -1,18 +1,16 @@
 #pragma once
 
+#include <functional>
+
 #include "timeline/clip.h"
 
 namespace fern::shell {
 
-/// Whose clips a control halts just before it turns the page. The lists need not be complete, and are not: the next
-/// visit makes every clip anew.
+/// Whose clips a control halts just before it turns the page: those of one chapter's page, or of its film.
 struct ResetList {
     /// From 1, or 0 for a page that has no list.
     int chapter = 0;
-    /// A film has the chapter's cast, but not its music or its trees.
     bool film = false;
-
-    void apply(const timeline::Clip& root) const;
 };
 
 constexpr ResetList kNoReset;
@@ -24,5 +22,8 @@ constexpr ResetList pageOf(int chapter) {
 constexpr ResetList filmOf(int chapter) {
     return {chapter, true};
 }
+
+/// Applies a list to the root. The chapters know their cast, and the root hands this over.
+using Reset = std::function<void(const timeline::Clip& root, ResetList list)>;
 
 }  // namespace fern::shell

@@ -31,10 +31,6 @@ Clip* Clip::parentClip() const {
     return dynamic_cast<Clip*>(parent());
 }
 
-Clip* Clip::sibling(std::string_view name) const {
-    return parent() != nullptr ? parent()->child<Clip>(name) : nullptr;
-}
-
 void Clip::listen(std::string_view childName, Event::Kind kind, Handler handler) {
     if (auto* found = expectChild<DisplayObject>(childName)) found->on(kind, std::move(handler));
 }

@@ -46,8 +46,6 @@ public:
 
     /// Null where the parent is no clip.
     Clip* parentClip() const;
-    /// The clip of that name beside this one, or null.
-    Clip* sibling(std::string_view name) const;
 
     /// `child`, for a name that the content must have: one that is not there writes a debug line.
     template <class T = Clip>

@@ -94,21 +94,12 @@ Matrix DisplayObject::stageMatrix() const {
     return parent_ != nullptr ? parent_->stageMatrix() * matrix() : matrix();
 }
 
-Point DisplayObject::pointerPosition() const {
-    return stageMatrix().inverse().apply(stage().pointer().position());
-}
-
 double DisplayObject::width() const {
     return extent(matrix()).value_or(Rect{}).width;
 }
 
 double DisplayObject::height() const {
     return extent(matrix()).value_or(Rect{}).height;
-}
-
-void DisplayObject::setWidth(double width) {
-    const double drawn = extent({}).value_or(Rect{}).width;
-    if (drawn > 0) setScale({std::copysign(width / drawn, scale().x), scale().y});
 }
 
 void DisplayObject::setHeight(double height) {

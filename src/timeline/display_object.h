@@ -56,13 +56,10 @@ public:
     void setMatrix(const Matrix& matrix, Point pivot = {});
     /// From its own units to the stage's.
     Matrix stageMatrix() const;
-    /// The pointer, in its own units.
-    Point pointerPosition() const;
 
-    /// The size of what it draws, in its parent's units. Setting it changes the scale.
+    /// The size of what it draws, in its parent's units. Setting the height changes the scale.
     double width() const;
     double height() const;
-    void setWidth(double width);
     void setHeight(double height);
     /// The upright box on the stage around all that it draws; none where it draws nothing.
     std::optional<Rect> stageBounds() const;

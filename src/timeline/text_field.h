@@ -13,7 +13,6 @@ public:
     const std::string& text() const { return text_; }
     void setText(std::string text) { text_ = std::move(text); }
     const TextStyle& style() const { return style_; }
-    void setStyle(const TextStyle& style) { style_ = style; }
 
 protected:
     std::optional<Rect> extent(const Matrix& toTarget) const override;

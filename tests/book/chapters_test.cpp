@@ -337,11 +337,11 @@ TEST(Chapters, WildTappingNeverStrandsAPuzzleOrHidesAButton) {
                 if (child->name().ends_with("btn")) buttons.push_back(who + "/" + child->name());
             }
             if (buttons.empty()) continue;
-            const int before = reader.frame(chapter.cast[0]);
+            const int before = reader.frame(chapter.goal.who);
             ASSERT_NO_THROW(reader.tap(buttons[below(buttons.size())])) << who << " on " << reader.frame(who);
-            if (before != chapter.goal && reader.frame(chapter.cast[0]) == chapter.goal) ++finishes;
+            if (before != chapter.goal.frame && reader.frame(chapter.goal.who) == chapter.goal.frame) ++finishes;
         }
-        EXPECT_EQ(finishes, 5) << chapter.cast[0];
+        EXPECT_EQ(finishes, 5) << chapter.goal.who;
     }
 }
 

@@ -6,10 +6,12 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "chapters/cast.h"
+#include "games/game.h"
 #include "shell/clips.h"
 #include "shell/places.h"
 #include "support/reader.h"
@@ -19,10 +21,8 @@ namespace {
 
 using timeline::Rect;
 
-struct Role {
-    std::string instance;
-    /// Empty for a clip that has no class.
-    std::string symbol;
+/// What a class asks of the art of its symbol.
+struct Demands {
     /// The last frame that the code names.
     int frames;
     /// Each with its rest frame.
@@ -32,72 +32,57 @@ struct Role {
     int backTo = 0;
 };
 
-struct Cast {
-    std::vector<Page> pages;
-    std::vector<Role> roles;
-};
-
 // clang-format off
-const std::vector<Cast> kCasts{
-    {{Page::Chapter1, Page::Copy1}, {
-        {"tvmom1bt", "tvmombbt1_170", 365, {{"tvmom1btn", 2}, {"tvmom2btn", 38}, {"tvmom3btn", 193}}, {365}, 2},
-        {"ovibt1", "oviabt1_134", 196, {{"ovi1btn", 11}, {"ovi2btn", 41}}},
-        {"rhambt1", "rhamabt1_81", 520, {{"rham1btn", 86}, {"rham2btn", 190}, {"rham3btn", 488}, {"rham4btn", 519}}},
-        {"dragonfbt1", "dragonfbt3_211", 127, {{"dragonf1btn", 41}, {"skink1btn", 126}}},
-        {"eggbt1", "eggbt1_72", 271, {{"egg2btn", 1}, {"egg2_1btn", 34}, {"egg2_2btn", 271}}},
-        {"eggbt2", "eggbt2_74", 269, {{"egg3btn", 1}, {"egg3_1btn", 33}, {"egg3_2btn", 269}}},
-        {"eggbt3", "eggbt3_77", 2, {{"egg4btn", 1}}},
-        {"eggbt4", "eggbt4_79", 2, {{"egg5btn", 1}}},
-        {"treebracbt1", "treebracbt1_66", 2, {{"treebrac1btn", 1}}},
-        {"treebracbt3", "treebracbt3_69", 2, {{"treebrac3btn", 1}}},
-        {"bgm1", "", 1}}},
-    {{Page::Chapter2, Page::Copy2}, {
-        {"tvmom1bt1", "tvmom1bt1_392", 213, {{"tvmom1mv1btn", 44}, {"meet1btn", 44}}, {110, 173, 212}, 44},
-        {"egg1bt1", "egg1bt1_346", 302, {{"egg1mv1btn", 1}, {"egg1mv2btn", 15}, {"egg1mv3btn", 26}, {"egg1mv4btn", 38}},
-         {80, 302}, 38},
-        {"egg2bt1", "egg2bt1_255", 265, {{"egg2mv1btn", 1}, {"egg2mv2btn", 14}, {"egg2mv3btn", 25}, {"egg2mv4btn", 36}},
-         {70, 265}, 36},
-        {"egg3bt1", "egg3bt1_300", 282, {{"egg3mv1btn", 1}, {"egg3mv2btn", 15}, {"egg3mv3btn", 25}, {"egg3mv4btn", 46}},
-         {89, 282}, 46},
-        {"tree1bt", "tree1bt_243", 2, {{"tree1btn", 1}}},
-        {"tree2bt", "tree2bt_246", 2, {{"tree2btn", 1}}},
-        {"tree4bt", "tree4bt_249", 2, {{"tree3btn", 1}}},
-        {"tree5bt", "tree5bt_252", 2, {{"tree4btn", 1}}},
-        {"tvneigh1bt1", "", 95},
-        {"tvneigh2bt1", "", 112},
-        {"bgm2", "", 1}}},
-    {{Page::Chapter3}, {
-        {"tvcapbt1", "tvcap1bt_473", 513, {{"tvcap1btn", 2}}, {108, 245, 513}, 2},
-        {"vupibt1", "vupi1bt_511", 319, {{"vupi1btn", 1}}, {318}, 1},
-        {"tvmombt2", "tvmoma2bt_504", 488, {{"tvmoma1btn", 2}}, {99, 369, 488}, 2},
-        {"tvbabybt1", "tvbaby1bt_470", 2, {{"tvbaby1btn", 1}}},
-        {"tvbabybt3", "tvbaby3bt_456", 2, {{"tvbaby3btn", 1}}},
-        {"tvneighbt1", "tvneigh1bt_517", 58, {{"tvneigh1btn", 1}}, {57}, 1},
-        {"tvneighbt2", "tvneigh2bt_498", 61, {{"tvneigh2btn", 1}}, {60}, 1},
-        {"tvneighbt3", "tvneigh3bt_445", 60, {{"tvneigh3btn", 1}}, {59}, 1},
-        {"bgm3", "", 1}}},
-    {{Page::Chapter4}, {
-        {"vupibt2", "vupi2bt_580", 228, {{"vupi2btn", 138}}, {227}, 138},
-        {"rapbt1", "rap1bt_529", 343, {{"rap1btn", 91}}, {218}, 91},
-        {"rapbt2", "rap2bt_587", 270, {{"rap2btn", 91}}, {203}, 91},
-        {"tribt1", "tri1bt_611", 233, {{"tri1btn", 14}}},
-        {"ankylbt1", "ankyl1bt_557", 224, {{"ankyl1btn", 14}}},
-        {"dragonf5", "", 1},
-        {"skink5", "", 1},
-        {"bgm4", "", 1}}},
-    {{Page::Chapter5}, {
-        {"tvcapbt3", "tvcap3bt_733", 918, {{"tvcap2btn", 271}}, {459, 654, 833, 917}, 271},
-        {"vupibt3", "vupi3bt_743", 254, {{"vupi3btn", 253}}},
-        {"tribt2", "tri2bt_721", 359, {{"tri2btn", 166}, {"tri3btn", 358}}},
-        {"ankylbt2", "ankyl2bt_685", 328, {{"ankyl2btn", 139}, {"ankyl3btn", 327}}},
-        {"bronbt1", "bron1bt_651", 266, {{"bron1btn", 113}, {"bron2btn", 265}}},
-        {"bigterribt2", "bigterri2bt_694", 72, {{"bigterri1btn", 71}}},
-        {"grassbt1", "grassbt1_640", 1},
-        {"grassbt2", "grassbt2_644", 1},
-        {"grassbt3", "grassmv33_1_648", 2, {{"grass3btn", 1}}},
-        {"bgm5", "", 1}}},
+const std::map<std::string, Demands, std::less<>> kDemands{
+    {"tvmombbt1_170", {365, {{"tvmom1btn", 2}, {"tvmom2btn", 38}, {"tvmom3btn", 193}}, {365}, 2}},
+    {"oviabt1_134", {196, {{"ovi1btn", 11}, {"ovi2btn", 41}}}},
+    {"rhamabt1_81", {520, {{"rham1btn", 86}, {"rham2btn", 190}, {"rham3btn", 488}, {"rham4btn", 519}}}},
+    {"dragonfbt3_211", {127, {{"dragonf1btn", 41}, {"skink1btn", 126}}}},
+    {"eggbt1_72", {271, {{"egg2btn", 1}, {"egg2_1btn", 34}, {"egg2_2btn", 271}}}},
+    {"eggbt2_74", {269, {{"egg3btn", 1}, {"egg3_1btn", 33}, {"egg3_2btn", 269}}}},
+    {"eggbt3_77", {2, {{"egg4btn", 1}}}},
+    {"eggbt4_79", {2, {{"egg5btn", 1}}}},
+    {"treebracbt1_66", {2, {{"treebrac1btn", 1}}}},
+    {"treebracbt3_69", {2, {{"treebrac3btn", 1}}}},
+    {"tvmom1bt1_392", {213, {{"tvmom1mv1btn", 44}, {"meet1btn", 44}}, {110, 173, 212}, 44}},
+    {"egg1bt1_346", {302, {{"egg1mv1btn", 1}, {"egg1mv2btn", 15}, {"egg1mv3btn", 26}, {"egg1mv4btn", 38}},
+     {80, 302}, 38}},
+    {"egg2bt1_255", {265, {{"egg2mv1btn", 1}, {"egg2mv2btn", 14}, {"egg2mv3btn", 25}, {"egg2mv4btn", 36}},
+     {70, 265}, 36}},
+    {"egg3bt1_300", {282, {{"egg3mv1btn", 1}, {"egg3mv2btn", 15}, {"egg3mv3btn", 25}, {"egg3mv4btn", 46}},
+     {89, 282}, 46}},
+    {"tree1bt_243", {2, {{"tree1btn", 1}}}},
+    {"tree2bt_246", {2, {{"tree2btn", 1}}}},
+    {"tree4bt_249", {2, {{"tree3btn", 1}}}},
+    {"tree5bt_252", {2, {{"tree4btn", 1}}}},
+    {"tvcap1bt_473", {513, {{"tvcap1btn", 2}}, {108, 245, 513}, 2}},
+    {"vupi1bt_511", {319, {{"vupi1btn", 1}}, {318}, 1}},
+    {"tvmoma2bt_504", {488, {{"tvmoma1btn", 2}}, {99, 369, 488}, 2}},
+    {"tvbaby1bt_470", {2, {{"tvbaby1btn", 1}}}},
+    {"tvbaby3bt_456", {2, {{"tvbaby3btn", 1}}}},
+    {"tvneigh1bt_517", {58, {{"tvneigh1btn", 1}}, {57}, 1}},
+    {"tvneigh2bt_498", {61, {{"tvneigh2btn", 1}}, {60}, 1}},
+    {"tvneigh3bt_445", {60, {{"tvneigh3btn", 1}}, {59}, 1}},
+    {"vupi2bt_580", {228, {{"vupi2btn", 138}}, {227}, 138}},
+    {"rap1bt_529", {343, {{"rap1btn", 91}}, {218}, 91}},
+    {"rap2bt_587", {270, {{"rap2btn", 91}}, {203}, 91}},
+    {"tri1bt_611", {233, {{"tri1btn", 14}}}},
+    {"ankyl1bt_557", {224, {{"ankyl1btn", 14}}}},
+    {"tvcap3bt_733", {918, {{"tvcap2btn", 271}}, {459, 654, 833, 917}, 271}},
+    {"vupi3bt_743", {254, {{"vupi3btn", 253}}}},
+    {"tri2bt_721", {359, {{"tri2btn", 166}, {"tri3btn", 358}}}},
+    {"ankyl2bt_685", {328, {{"ankyl2btn", 139}, {"ankyl3btn", 327}}}},
+    {"bron1bt_651", {266, {{"bron1btn", 113}, {"bron2btn", 265}}}},
+    {"bigterri2bt_694", {72, {{"bigterri1btn", 71}}}},
+    {"grassbt1_640", {1}},
+    {"grassbt2_644", {1}},
+    {"grassmv33_1_648", {2, {{"grass3btn", 1}}}},
 };
 // clang-format on
+
+/// Each chapter's pages: its own, and its copy if it has one.
+const std::vector<std::vector<Page>> kPagesOfChapters{
+    {Page::Chapter1, Page::Copy1}, {Page::Chapter2, Page::Copy2}, {Page::Chapter3}, {Page::Chapter4}, {Page::Chapter5}};
 
 std::set<int> framesOf(const std::string& child, const timeline::Symbol& symbol) {
     std::set<int> frames;
@@ -117,38 +102,42 @@ void expectFitForAFinger(const timeline::DisplayObject& button) {
     EXPECT_FALSE(hit.overlaps(kBannerStrip) && hit.bottom() > kBannerStrip.top + kRounding);
 }
 
-void expectRole(Reader& reader, const Role& role) {
+void expectRole(Reader& reader, const chapters::Role& role) {
     timeline::Clip& clip = reader.clip(role.instance);
-    ASSERT_GE(clip.frameCount(), role.frames);
     if (role.symbol.empty()) {
         EXPECT_FALSE(chapters::cast().contains(clip.symbolName()));
         return;
     }
     ASSERT_EQ(clip.symbolName(), role.symbol);
-    for (const auto& [button, rest] : role.buttons) {
+    EXPECT_TRUE(chapters::cast().contains(role.symbol)) << "its class is missing from the cast";
+    const auto demands = kDemands.find(role.symbol);
+    ASSERT_NE(demands, kDemands.end()) << "what does " << role.symbol << " ask of its art?";
+    ASSERT_GE(clip.frameCount(), demands->second.frames);
+    for (const auto& [button, rest] : demands->second.buttons) {
         SCOPED_TRACE(button);
         // Shown for longer, a stray tap would strand a character for good.
         ASSERT_EQ(framesOf(button, *realLibrary().symbol(role.symbol)), std::set{rest});
         clip.stopAt(rest);
         expectFitForAFinger(*clip.child(button));
     }
-    for (const int end : role.segmentEnds) {
+    for (const int end : demands->second.segmentEnds) {
         clip.playFrom(end);
-        EXPECT_TRUE(clip.currentFrame() == role.backTo && !clip.playing()) << "from " << end;
+        EXPECT_TRUE(clip.currentFrame() == demands->second.backTo && !clip.playing()) << "from " << end;
     }
 }
 
 TEST(Content, EveryPageHasItsCastWithItsRestsButtonsAndSegmentEnds) {
-    for (const Cast& cast : kCasts) {
-        for (const Page page : cast.pages) {
+    for (std::size_t chapter = 1; chapter <= kPagesOfChapters.size(); ++chapter) {
+        const std::span<const chapters::Role> cast = chapters::rolesOf(static_cast<int>(chapter));
+        for (const Page page : kPagesOfChapters[chapter - 1]) {
             Reader reader(page);
             std::vector<timeline::Ref<timeline::DisplayObject>> onFirstFrame;
-            for (const Role& role : cast.roles) onFirstFrame.emplace_back(&reader.object(role.instance));
+            for (const chapters::Role& role : cast) onFirstFrame.emplace_back(&reader.object(role.instance));
             reader.wait(39);
-            for (std::size_t i = 0; i < cast.roles.size(); ++i) {
-                SCOPED_TRACE(cast.roles[i].instance);
+            for (std::size_t i = 0; i < cast.size(); ++i) {
+                SCOPED_TRACE(cast[i].instance);
                 EXPECT_TRUE(onFirstFrame[i]);
-                expectRole(reader, cast.roles[i]);
+                expectRole(reader, cast[i]);
             }
             EXPECT_TRUE(reader.find("soundbt1/soundstopbtn"));
         }
@@ -156,7 +145,7 @@ TEST(Content, EveryPageHasItsCastWithItsRestsButtonsAndSegmentEnds) {
 }
 
 TEST(Content, EveryClassHasItsSymbolAndTheThirdEggItsLid) {
-    for (const timeline::ClipClasses& classes : {chapters::cast(), shell::clips()}) {
+    for (const timeline::ClipClasses& classes : {chapters::cast(), shell::clips(games::Game::kSymbol, {})}) {
         for (const auto& [symbol, make] : classes) EXPECT_NE(realLibrary().symbol(symbol), nullptr) << symbol;
     }
     Reader reader(Page::Chapter2);

@@ -70,6 +70,28 @@ TEST(Gallery, EachPanelOpensWaitsAndClosesAgainAndAgain) {
     EXPECT_EQ(reader.frame("piano_s"), 122) << "an open panel gives way to another";
 }
 
+TEST(Gallery, AnOpenCardBlocksWhatLiesUnderItAndNothingBesideIt) {
+    const auto underCard = [](const timeline::DisplayObject* reached) {
+        for (; reached != nullptr; reached = reached->parent()) {
+            if (reached->name() == "piano_s") return true;
+        }
+        return false;
+    };
+    Reader reader(Page::Gallery);
+    reader.wait(10);
+    for (const char* opener : {"btn0", "btn1", "btn2"}) {
+        SCOPED_TRACE(opener);
+        reader.tap(opener);
+        reader.wait(50);
+        EXPECT_TRUE(underCard(reader.stage().hitTest({1024, 820})));
+        // Their tails stay in sight on either side of the card.
+        reader.tap("ankylmbt1");
+        EXPECT_EQ(reader.frame(), 1237);
+        reader.tap("trimbt1");
+        EXPECT_EQ(reader.frame(), 1313);
+    }
+}
+
 TEST(Gallery, TheEggRocksWithThePagesFramesAndStepsBackWhereTheLoopCloses) {
     struct Pose {
         int ticks;

@@ -25,16 +25,24 @@ struct Reset {
     Names scenery = {};
 };
 
-// clang-format off
-const Reset kReset1{{"rhambt1", "dragonfbt1", "tvmom1bt"}, {"ovibt1", "treebracbt1", "treebracbt3"},
-                    {"eggbt1", "eggbt2", "eggbt3", "eggbt4"}, {"bgm1"}};
-const Reset kReset2{{"tvmom1bt1", "egg1bt1", "egg2bt1", "egg3bt1"}, {"tvneigh1bt1", "tvneigh2bt1"}, {},
-                    {"bgm2", "tree1bt", "tree2bt", "tree4bt", "tree5bt"}};
-const Reset kReset3{{"tvcapbt1", "tvmombt2"}, {"tvbabybt1", "tvbabybt3", "tvneighbt1", "tvneighbt2", "vupibt1"},
-                    {"tvneighbt3"}, {"bgm3"}};
-const Reset kReset4{{"rapbt1", "rapbt2", "vupibt2"}, {"ankylbt1", "tribt1"}, {"dragonf5", "skink5"}, {"bgm4"}};
-const Reset kReset5{{"bigterribt2", "bronbt1", "ankylbt2", "tribt2", "vupibt3", "tvcapbt3",
-                     "grassbt1", "grassbt2", "grassbt3"}, {}, {}, {"bgm5"}};
+/// Sorted from the chapter's cast.
+Reset resetOf(int chapter) {
+    Reset reset;
+    for (const chapters::Role& role : chapters::rolesOf(chapter)) {
+        Names& names = role.leaving == chapters::Role::Stay        ? reset.untouched
+                       : role.leaving == chapters::Role::Stop      ? reset.stopped
+                       : role.presence == chapters::Role::PageOnly ? reset.scenery
+                                                                   : reset.rewound;
+        names.emplace_back(role.instance);
+    }
+    return reset;
+}
+
+const Reset kReset1 = resetOf(1);
+const Reset kReset2 = resetOf(2);
+const Reset kReset3 = resetOf(3);
+const Reset kReset4 = resetOf(4);
+const Reset kReset5 = resetOf(5);
 
 struct Way {
     Page from;
@@ -48,6 +56,7 @@ struct Way {
     Reset reset = {};
 };
 
+// clang-format off
 const std::vector<Way> kWays{
     {Page::Menu,     "ui1bt",         1, 1711,  1, "tune-chapter1"},
     {Page::Menu,     "ui2bt",         1, 6,     1, "tune-chapter1"},

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <random>
 
+#include "chapters/cast.h"
 #include "onlooker.h"
 #include "support/reader.h"
 
@@ -17,33 +19,22 @@ constexpr Rect kBannerStrip{544, 1386, 960, 150};
 constexpr double kLeastButton = 150;
 constexpr int kFramesToBeHeard = 6;
 
-struct Chapter {
-    tests::Page page;
-    std::vector<std::string> cast;
-};
+const std::array kPages{tests::Page::Chapter1, tests::Page::Chapter2, tests::Page::Chapter3, tests::Page::Chapter4,
+                        tests::Page::Chapter5};
 
-const std::vector<Chapter> kChapters{
-    {tests::Page::Chapter1,
-     {"tvmom1bt", "ovibt1", "rhambt1", "dragonfbt1", "eggbt1", "eggbt2", "eggbt3", "eggbt4", "treebracbt1",
-      "treebracbt3"}},
-    {tests::Page::Chapter2,
-     {"tvmom1bt1", "egg1bt1", "egg2bt1", "egg3bt1", "tree1bt", "tree2bt", "tree4bt", "tree5bt", "tvneigh1bt1",
-      "tvneigh2bt1"}},
-    {tests::Page::Chapter3,
-     {"tvcapbt1", "vupibt1", "tvmombt2", "tvbabybt1", "tvbabybt3", "tvneighbt1", "tvneighbt2", "tvneighbt3"}},
-    {tests::Page::Chapter4, {"vupibt2", "rapbt1", "rapbt2", "tribt1", "ankylbt1"}},
-    {tests::Page::Chapter5, {"tvcapbt3", "vupibt3", "tribt2", "ankylbt2", "bronbt1", "bigterribt2", "grassbt3"}},
-};
+/// Whether a child watches it act: the set, the music and what the page's own script moves are not watched.
+bool acts(const chapters::Role& role) {
+    return role.kind == chapters::Role::Character || role.kind == chapters::Role::Loop;
+}
 
 /// A patient child taps whatever can be tapped, in a seeded order, until every segment has been seen many times.
 class PlayedChapter : public testing::TestWithParam<int> {
 protected:
-    static const Chapter& chapter() { return kChapters[GetParam() - 1]; }
-
     PlayedChapter() {
         book_.tick(40);
-        for (const std::string& name : chapter().cast) {
-            cast_.push_back(&book_.clip(name));
+        for (const chapters::Role& role : chapters::rolesOf(GetParam())) {
+            if (!acts(role)) continue;
+            cast_.push_back(&book_.clip(role.instance));
             onlookers_.emplace_back(*cast_.back(), faults);
         }
     }
@@ -91,7 +82,7 @@ protected:
     std::set<std::string> faults;
 
 private:
-    tests::Reader book_{chapter().page};
+    tests::Reader book_{kPages[GetParam() - 1]};
     std::vector<const Clip*> cast_;
     std::vector<Onlooker> onlookers_;
 };

@@ -214,6 +214,32 @@ TEST_F(MoleGameTest, TheTenthPressWinsAtOnceAndNoPressCountsUntilTheNextPlay) {
     EXPECT_EQ(timesHeard("Hit"), 0);
 }
 
+TEST_F(MoleGameTest, ATickleBurstsIntoStarsAndPipCheersWhileTheWormCanStillBePressed) {
+    constexpr int kPipCheers = 301;
+    enterLevelOne();
+    dismiss(title(1), "playB");
+    const std::string hole = awaitWorm();
+    ASSERT_LT(book.frame("watching-pip"), kPipCheers);
+    book.tap(hole + "/worm");
+    book.wait(1);
+    EXPECT_NE(book.lookUp(hole + "/worms-tickled"), nullptr);
+    EXPECT_NE(book.lookUp(hole + "/worms-tickle-flash"), nullptr);
+    EXPECT_EQ(book.frame("watching-pip"), kPipCheers + 1);
+
+    // The stars lie over the worm, yet a second press reaches it, and Pip goes on with the cheer that he began.
+    book.wait(3);
+    book.tap(hole + "/worm");
+    EXPECT_EQ(text("scoreTF"), "2/10");
+    EXPECT_EQ(book.frame(hole), 25);
+    book.wait(1);
+    EXPECT_EQ(book.frame("watching-pip"), kPipCheers + 5);
+
+    book.wait(40);
+    EXPECT_EQ(book.lookUp(hole + "/worms-tickled"), nullptr) << "the stars stay";
+    EXPECT_EQ(book.lookUp(hole + "/worms-tickle-flash"), nullptr);
+    EXPECT_LT(book.frame("watching-pip"), kPipCheers) << "Pip cheers on and on";
+}
+
 TEST_F(MoleGameTest, PlayAndOkActOnceHoweverOftenTheyAreTapped) {
     const auto drumOn = [&](const std::string& button) {
         for (int i = 0; i < 4; ++i, book.wait(1)) {

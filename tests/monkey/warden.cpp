@@ -97,7 +97,7 @@ bool Warden::followSolution(const Puzzle& puzzle) {
         // A step that is done already has no button any more.
         if (reader_.lookUp(button) != nullptr) reader_.tap(button);
     }
-    return reader_.frame(puzzle.cast.front()) == puzzle.goal;
+    return reader_.frame(puzzle.goal.who) == puzzle.goal.frame;
 }
 
 void Warden::awaitRest(const Puzzle& puzzle) {

@@ -116,7 +116,6 @@ TEST_F(PointerTest, ADragHoldsItsObjectWithinLimitsUntilItIsRemoved) {
     EXPECT_EQ(skink->position(), (Point{50, 70}));
     pointer.move({1000, 0});
     EXPECT_EQ(skink->position(), (Point{200, 0}));
-    EXPECT_EQ(skink->pointerPosition(), (Point{700, -100}));
 
     root->stopAt(2);
     pointer.move({150, 170});

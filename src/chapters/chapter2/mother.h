@@ -21,7 +21,8 @@ public:
 private:
     void tvmom1mv1btnhandler() { send(mother::kHum); }
 
-    /// She hums only for the third baby: with that one out and another still to come, she holds her breath.
+    /// She hums until the third baby is out; with that one out and another still to come, she holds her breath, and
+    /// once all three are out the tap is the finale.
     void meet1btnhandler() {
         if (!standsAt(third_egg::kHatched)) {
             send(mother::kHum);

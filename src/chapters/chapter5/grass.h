@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "chapters/chapter5/frames.h"
-#include "chapters/character_clip.h"
+#include "timeline/clip.h"
 
 namespace fern::chapters::chapter5 {
 
@@ -33,17 +33,6 @@ private:
     }
 
     const Row& tuft_;
-};
-
-/// The tuft that stands still until a tap wakes its firefly.
-class grassmv33_1_648 final : public CharacterClip {
-public:
-    static constexpr std::string_view kSymbol = "grassmv33_1_648";
-
-    grassmv33_1_648() { restAt(third_tuft::kStill, "grass3btn", &grassmv33_1_648::grass3btnhandler); }
-
-private:
-    void grass3btnhandler() { send(third_tuft::kFirefly); }
 };
 
 }  // namespace fern::chapters::chapter5

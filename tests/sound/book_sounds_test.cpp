@@ -34,13 +34,17 @@ protected:
 
 TEST_F(BookSounds, EffectsStartAtOnceAndAreShortAndEndCleanly) {
     ASSERT_FALSE(effects.empty());
+    std::pair<double, std::string> highest{-HUGE_VAL, ""};
     for (const auto& [name, wave] : effects) {
         SCOPED_TRACE(name);
+        highest = std::max(highest, {wave.truePeak(), name});
         EXPECT_GT(stretchOf(wave, 0, 1.0 / 30).peak(), wave.peak() - 30);
         EXPECT_LT(wave.seconds(), name.starts_with("step-") ? .25 : 2.5);
         EXPECT_LE(wave.truePeak(), -1);
         EXPECT_LT(std::abs(wave.samples.back()), .005) << "it ends with a click";
     }
+    std::printf("%zu effects, the highest true peak %.1f dBTP (%s)\n", effects.size(), highest.first,
+                highest.second.c_str());
 }
 
 TEST_F(BookSounds, EveryTuneAndScoreIsEquallyLoudWithRoomAboveIt) {

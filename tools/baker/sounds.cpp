@@ -23,8 +23,8 @@ constexpr const char* kRecipe = "sounds 7";
 constexpr double kMusicLoudness = -20;
 constexpr double kMusicPeak = -3.5;
 // An effect is measured through a small speaker, on its loudest moment, and stands above any tune heard the same
-// way: music at -20 is at most that through the speaker, so -16 is 4 LU above it. Not much more, as a page where
-// many sound at once would grow too loud.
+// way. Music at -20 loses some of its loudness through the speaker (the loudest tune keeps -20.7), so -16 is more
+// than 4 LU above it. Not much more, as a page where many sound at once would grow too loud.
 constexpr double kEffectLoudness = -15;
 constexpr double kEffectLeast = -16;
 /// Room for the encoder's ripple, which can reach 1 dB on a sharp attack, below the -1 dBTP that an effect may reach.

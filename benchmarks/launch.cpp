@@ -3,9 +3,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <thread>
 
 #include "benchmarks/desktop.h"
@@ -18,7 +21,8 @@ namespace {
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
-constexpr int kLaunches = 9;
+/// Enough for a steady middle on a machine that others are busy on.
+constexpr int kLaunches = 15;
 
 double secondsToPicture(const Desktop& desktop, std::vector<std::string> command) {
     while (desktop.showsPicture()) std::this_thread::sleep_for(10ms);
@@ -45,6 +49,14 @@ double median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
+/// The middle, and how far the launches strayed from it.
+std::string spread(const std::vector<double>& values) {
+    const auto [least, most] = std::ranges::minmax(values);
+    std::array<char, 64> text{};
+    std::snprintf(text.data(), text.size(), "%.2f s (%.2f to %.2f)", median(values), least, most);
+    return text.data();
+}
+
 }  // namespace
 
 void measureLaunch() {
@@ -61,9 +73,9 @@ void measureLaunch() {
         app.push_back(secondsToPicture(desktop, {programs / "fern-valley"}));
         bare.push_back(secondsToPicture(desktop, {programs / "benchmark-bare-picture", content / "assets/splash.jpg"}));
     }
-    beginRow("Launch to first picture", "0.3 s, or 1.5 x bare");
-    std::printf("%.2f s, which is %.2f x the bare program's %.2f s\n", median(app), median(app) / median(bare),
-                median(bare));
+    beginRow("Launch to first picture", "1.2 x bare");
+    std::printf("%s, which is %.2f x the bare program's %s\n", spread(app).c_str(), median(app) / median(bare),
+                spread(bare).c_str());
 }
 
 }  // namespace fern::benchmarks

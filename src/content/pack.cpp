@@ -5,12 +5,20 @@
 #include <fstream>
 #include <type_traits>
 
+#include "content/checks.h"
+
 namespace fern::content {
 namespace {
 
 using namespace timeline;
 
-constexpr std::string_view kSignature = "Fern Valley pack 1\n";
+/// Raise it whenever a record below gains, loses or reorders a member, or a number in it changes its meaning: a pack
+/// from an older baker is then refused, instead of read as if it were new.
+constexpr int kLayout = 2;
+
+std::string signature() {
+    return "Fern Valley pack " + std::to_string(kLayout) + "\n";
+}
 
 template <class T, class Wanted>
 concept Is = std::same_as<std::remove_const_t<T>, Wanted>;
@@ -80,13 +88,22 @@ public:
     std::string_view rest() const { return rest_; }
 
 private:
-    void expect(std::size_t size) const {
+    /// How deep records lie within records, with room to spare. A skin holds its coarser nets, so a wrong count could
+    /// otherwise nest skins until the stack runs out.
+    static constexpr int kDeepest = 10;
+
+    void expect(std::uint64_t size) const {
         if (size > rest_.size()) throw ContentError("the pack is cut short");
     }
 
     template <class T>
     void read(T& value) {
-        if constexpr (Flat<T>) {
+        if constexpr (std::same_as<T, bool>) {
+            std::uint8_t byte = 0;
+            read(byte);
+            if (byte > 1) throw ContentError("the pack holds a yes-or-no that is neither");
+            value = byte == 1;
+        } else if constexpr (Flat<T>) {
             expect(sizeof value);
             std::memcpy(&value, rest_.data(), sizeof value);
             rest_.remove_prefix(sizeof value);
@@ -94,19 +111,31 @@ private:
             if constexpr (Growing<T>) {
                 std::uint32_t size = 0;
                 read(size);
-                expect(size);
-                value.resize(size);
+                using Element = std::ranges::range_value_t<T>;
+                if constexpr (Flat<Element>) {
+                    expect(std::uint64_t{size} * sizeof(Element));
+                    value.resize(size);
+                    for (auto& element : value) read(element);
+                } else {
+                    // A wrong count must not make room for more than the bytes that are left can hold.
+                    value.clear();
+                    for (std::uint32_t i = 0; i < size; ++i) read(value.emplace_back());
+                }
+            } else {
+                for (auto& element : value) read(element);
             }
-            for (auto& element : value) read(element);
         } else {
+            if (++depth_ > kDeepest) throw ContentError("the pack's records nest too deep");
             members(*this, value);
+            --depth_;
         }
     }
 
     std::string_view rest_;
+    int depth_ = 0;
 };
 
-/// The player trusts the numbers in the pack as indices, so damage must be found before they are read.
+/// Damage done to the file is found before any record is read; checkNumbers then makes sure of the numbers themselves.
 std::uint64_t checksum(std::string_view bytes) {
     std::uint64_t sum = 14695981039346656037ULL;
     for (const char byte : bytes) sum = (sum ^ static_cast<unsigned char>(byte)) * 1099511628211ULL;
@@ -118,19 +147,26 @@ std::uint64_t checksum(std::string_view bytes) {
 std::string pack(const Library& library) {
     Writer body;
     body(library);
+    return seal(body.bytes);
+}
+
+std::string seal(std::string_view records) {
     Writer head;
-    head(checksum(body.bytes));
-    return std::string(kSignature) + head.bytes + body.bytes;
+    head(checksum(records));
+    return signature() + head.bytes + std::string(records);
 }
 
 Library unpack(std::string_view bytes) {
-    if (!bytes.starts_with(kSignature)) throw ContentError("this is not a pack of this book");
-    Reader reader(bytes.substr(kSignature.size()));
+    const std::string expected = signature();
+    if (!bytes.starts_with(expected)) throw ContentError("this is not a pack of this book, or not of this version");
+    Reader reader(bytes.substr(expected.size()));
     std::uint64_t sum = 0;
     reader(sum);
     if (sum != checksum(reader.rest())) throw ContentError("the pack is damaged");
     Library library;
     reader(library);
+    if (!reader.rest().empty()) throw ContentError("the pack goes on past its end");
+    checkNumbers(library);
     return library;
 }
 

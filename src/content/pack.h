@@ -19,6 +19,9 @@ public:
 };
 
 std::string pack(const timeline::Library& library);
+/// The records of a library as `pack` writes them, with the signature and the checksum put before them.
+std::string seal(std::string_view records);
+/// Throws a ContentError, also where a number in a whole pack is out of range.
 timeline::Library unpack(std::string_view bytes);
 
 timeline::Library readLibrary(const std::filesystem::path& contentFolder);

@@ -1,11 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "platform/services.h"
 #include "timeline/stage.h"
 
 namespace fern::root {
+
+/// What the splash shows, within the content folder. It needs nothing from the library, so the app shows it at once.
+inline constexpr std::string_view kSplashImage = "assets/splash.jpg";
 
 /// One whole book, open on its first frame. Two books share nothing but what they are handed.
 class Book {

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "root/book.h"
 #include "root/gallery_track.h"
 #include "timeline/stage.h"
 
@@ -101,7 +102,8 @@ void RootTimeline::startUp() {
     lifecycle_.listen();
     stop();
     splash_ = std::make_shared<shell::Splash>(
-        images_, "assets/splash.jpg", [this] { keepGoing(); }, kSplashMilliseconds, shell::Splash::SCALE_MODE_NONE);
+        images_, std::string(kSplashImage), [this] { keepGoing(); }, kSplashMilliseconds,
+        shell::Splash::SCALE_MODE_NONE);
     addChild(splash_);
 }
 

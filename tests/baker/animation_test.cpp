@@ -63,6 +63,40 @@ TEST_F(Animation, AWalkerTurnsToItsWayAndItsFeetDoNotSkate) {
     }
 }
 
+TEST_F(Animation, AHopLandsInAHeldSquashAndATurnIsNeverSeenEdgeOn) {
+    const Layer& stork = clip(R"(
+    frames: 40
+    layers: [{figure: stork, name: s, at: [900, 1000]}]
+    script: [1-20 s hop height=60, 24-31 s face left]
+)")
+                             .layers[0];
+    // How far the body is pressed down below where it stands at rest.
+    const double resting = seen(stork, "body", {0, -120}, 22).y;
+    const auto pressed = [&](int frame) { return seen(stork, "body", {0, -120}, frame).y - resting; };
+    int deepest = 1;
+    for (int frame = 1; frame <= 20; ++frame) deepest = pressed(frame) > pressed(deepest) ? frame : deepest;
+    ASSERT_GT(pressed(deepest), 10);
+    int held = deepest;
+    while (pressed(held + 1) > 0.85 * pressed(deepest)) ++held;
+    int back = held;
+    while (pressed(back) > 0.05 * pressed(deepest)) ++back;
+    EXPECT_GE(held - deepest + 1, 2) << "the squash is held";
+    EXPECT_GE(back - held, 3) << "and eased back";
+    double beyond = 0;
+    for (int frame = held; frame <= 20; ++frame) beyond = std::min(beyond, pressed(frame));
+    EXPECT_LT(beyond, 0) << "a little too far";
+    EXPECT_GT(beyond, -0.2 * pressed(deepest));
+    EXPECT_NEAR(pressed(20), 0, 0.1);
+
+    int flips = 0;
+    for (int frame = 23; frame <= 31; ++frame) {
+        EXPECT_GE(std::abs(placement(stork, frame).a), 0.5) << frame;
+        flips += (placement(stork, frame).a < 0) != (placement(stork, frame + 1).a < 0) ? 1 : 0;
+    }
+    EXPECT_EQ(flips, 1);
+    EXPECT_LT(placement(stork, 32).a, 0);
+}
+
 TEST_F(Animation, SegmentsBeginAndEndAsTheirRestStands) {
     const Layer& stork = clip(R"(
     frames: 90

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <map>
 #include <set>
 #include <string>
@@ -19,20 +20,50 @@ public:
     bool noticeTap();
 
 private:
+    using Rect = timeline::Rect;
     struct Seen {
         timeline::Ref<const timeline::DisplayObject> piece;
         timeline::Rect bounds;
         bool mirrored = false;
+        /// A piece that shows another look, such as a shut lid, is drawn anew rather than moved.
+        const void* look = nullptr;
     };
     using View = std::map<const timeline::DisplayObject*, Seen>;
+
+    /// A figure, or a picture that is not part of one, on one frame, in the character's own units: those do not
+    /// change when the camera moves.
+    struct Shape {
+        std::string name;
+        int frame = 0;
+        View pieces;
+        /// How much it has changed since the frame before.
+        double change = 0;
+        /// A cut, or a puff that has just come up over it, hides that change.
+        bool hidden = false;
+        /// Some of it has turned over since the frame before.
+        bool turned = false;
+    };
 
     static void gather(const timeline::DisplayObject& object, float alpha, View& view);
     /// How far the piece that has moved most has moved; pieces that have come, gone or turned over do not count.
     static double greatestMove(const View& from, const View& to, std::string& piece);
     static bool turnedOver(const View& from, const View& to);
-    void note(const std::string& fault);
+    /// How much a shape has changed: the piece that has moved most, and the outline of those that were there both
+    /// times, which is all that shows of a piece turned over.
+    static double change(const View& from, const View& to);
+    static Rect outline(const View& pieces);
+    void note(const std::string& fault, int frame);
+
+    /// The figures and loose pictures as they stand now.
+    std::map<const timeline::DisplayObject*, Shape> shapes() const;
+    void gatherShapes(const timeline::DisplayObject& object, float alpha,
+                      std::map<const timeline::DisplayObject*, Shape>& into) const;
+    /// Adds the frame to each shape's recent past, and judges the frame that has frames enough on both sides.
+    void watchShapes(bool cut);
 
     const timeline::Clip& character_;
+    /// Empties when the character leaves with its page.
+    timeline::Ref<const timeline::Clip> present_;
     std::set<std::string>& faults_;
     int frame_;
     bool playing_;
@@ -42,6 +73,13 @@ private:
     /// How it looked when it last moved, and how long ago that is.
     View stillView_;
     int stillFrames_ = 0;
+
+    timeline::Matrix placed_;
+    /// The clips inside the character, and how many frames ago each came.
+    std::map<const timeline::DisplayObject*, int> clipsSeen_;
+    std::map<const timeline::DisplayObject*, std::deque<Shape>> past_;
+    /// What has been noted of which shape on which frame, so that a fault seen again is told once.
+    std::set<std::string> told_;
 };
 
 }  // namespace fern

@@ -46,7 +46,8 @@ private:
 }  // namespace
 
 Point Performer::scale(int frame) const {
-    constexpr double kNarrowest = 0.22;
+    // Never seen edge on: it turns over in one frame at this width.
+    constexpr double kNarrowest = 0.6;
     const double size = 1 + tracks_.at(channel::Size, frame);
     const double facing = 1 + tracks_.at(channel::Facing, frame);
     const double turned = std::copysign(std::lerp(kNarrowest, 1.0, std::abs(facing)), facing);

@@ -17,19 +17,54 @@ constexpr double kLeastSideways = 20;
 constexpr double kShortestRound = 5;
 
 constexpr int kLift = timeline::channelOf(Skeleton::kWhole, BoneChannel::Y);
+constexpr int kSquashed = timeline::channelOf(Skeleton::kWhole, BoneChannel::ScaleY);
+constexpr int kWidened = timeline::channelOf(Skeleton::kWhole, BoneChannel::ScaleX);
 
-/// One hop is a crouch, a flight and a landing.
+/// From 1 at the start back to 0 at the end, quickly at first, and a little beyond it on the way.
+double springBack(double time) {
+    constexpr double kBeyond = 1.6;
+    return (1 - linear(time)) * (1 - kBeyond * linear(time));
+}
+
+/// One hop is a crouch, a flight and a landing, both counted in frames: it sinks into the crouch and springs off,
+/// and on landing squashes at once, holds that a frame, and springs back a little too far before it settles.
 struct Hop {
-    static constexpr double kCrouch = 0.2;
-    static constexpr double kLanding = 0.2;
+    static constexpr double kCrouch = 0.08;
+    static constexpr double kCrouchShare = 0.22;
+    static constexpr double kCrouchFrames = 5;
+    static constexpr double kSinking = 0.55;
+    static constexpr double kStretch = 0.045;
+    static constexpr double kSquash = 0.13;
+    static constexpr double kLandingFrames = 6.5;
+    static constexpr double kLandingShare = 0.45;
+    static constexpr double kGivingFrames = 1.6;
+    static constexpr double kHeldFrames = 1;
 
-    explicit Hop(double time) : flown(linear((time - kCrouch) / (1 - kCrouch - kLanding))) {
-        if (time < kCrouch) {
-            stretch = -0.1 * bow(time / kCrouch);
-        } else if (time > 1 - kLanding) {
-            stretch = -0.13 * bow((1 - time) / kLanding);
+    /// `time` is the share of a hop that lasts `frames`.
+    Hop(double time, double frames) {
+        const double crouch = std::clamp(kCrouchShare * frames, 2.0, kCrouchFrames) / frames;
+        const double landing = std::min(kLandingFrames, kLandingShare * frames);
+        const double landed = 1 - landing / frames;
+        flown = linear((time - crouch) / (landed - crouch));
+        if (time < crouch) {
+            const double sunk = time / crouch;
+            stretch = -kCrouch * (sunk < kSinking ? std::pow(sunk / kSinking, 2) : (1 - sunk) / (1 - kSinking));
+        } else if (time < landed) {
+            const double rush = std::sin(2 * pi * flown);
+            stretch = kStretch * rush * rush;
         } else {
-            stretch = 0.06 * std::abs(std::sin(2 * pi * flown));
+            const double since = (time - landed) * frames;
+            // A short hop lands more lightly.
+            const double squash = kSquash * std::min(1.0, landing / kLandingFrames * 1.3);
+            const double giving = std::clamp(landing / 5, 1.0, kGivingFrames);
+            const double held = giving + std::min(kHeldFrames, landing / 6);
+            if (since < giving) {
+                stretch = -squash * std::sin(pi / 2 * since / giving);
+            } else if (since < held) {
+                stretch = -squash;
+            } else {
+                stretch = -squash * springBack((since - held) / (landing - held));
+            }
         }
     }
 
@@ -67,10 +102,33 @@ void Performer::turnTo(double facing, Span span) {
         tracks_.set(channel::Facing, span.first, facing - 1);
         return;
     }
+    const int before = std::max(span.first - 1, 1);
+    // It turns about its middle, between its nose and the tip of its tail, so that its body swings round rather
+    // than over its feet.
+    const bool ends =
+        puppet_ != nullptr && puppet_->skeleton().hasMark("nose") && puppet_->skeleton().hasMark("tail-tip");
+    const double middle =
+        ends ? (locate("nose", before, {}).x + locate("tail-tip", before, {}).x) / 2 - locate("", before, {}).x : 0;
     tween(channel::Facing, span, facing - 1, smooth);
-    // Nobody turns with both feet glued to the ground.
-    for (int frame = span.first; frame <= span.last && puppet_ != nullptr; ++frame) {
-        tracks_.add(kLift, frame, -0.025 * puppet_->height() * bow(span.share(frame)));
+    if (puppet_ == nullptr) return;
+    const double facingBefore = 1 + tracks_.at(channel::Facing, before);
+    for (int frame = span.first; frame <= span.last && middle != 0; ++frame) {
+        const double toward = (1 + tracks_.at(channel::Facing, frame)) / facingBefore;
+        tracks_.add(channel::X, frame, middle * (toward - scale(frame).x / scale(before).x));
+    }
+    // The head looks round first and the body follows. It turns over in the middle, where it crouches and is off its
+    // feet, for nobody turns with both feet glued to the ground.
+    constexpr double kLookRound = -16;
+    constexpr double kHeadStart = 0.45;
+    const std::vector<int> heads = puppet_->skeleton().bonesNamed("head");
+    for (int frame = span.first; frame <= span.last; ++frame) {
+        const double time = span.share(frame);
+        tracks_.add(kLift, frame, -0.025 * puppet_->height() * bow(time));
+        tracks_.add(kSquashed, frame, -0.1 * bow(time));
+        tracks_.add(kWidened, frame, 0.05 * bow(time));
+        const double look =
+            time < kHeadStart ? smooth(time / kHeadStart) : springBack((time - kHeadStart) / (1 - kHeadStart));
+        for (const int head : heads) tracks_.add(channelOf(head, BoneChannel::Turn), frame, kLookRound * look);
     }
 }
 
@@ -118,7 +176,8 @@ void Performer::hop(Direction& direction) {
     const double times = direction.times.value_or(1);
     const std::vector<Point> way = readWay(direction);
     const auto hopsBefore = [&](int frame) { return std::ceil(span.share(frame) * times - 1e-9) - 1; };
-    const auto hopOn = [&](int frame) { return Hop(span.share(frame) * times - hopsBefore(frame)); };
+    const double frames = span.length() / times;
+    const auto hopOn = [&](int frame) { return Hop(span.share(frame) * times - hopsBefore(frame), frames); };
 
     if (way.size() > 1) {
         const Path path(way);
@@ -129,8 +188,8 @@ void Performer::hop(Direction& direction) {
         if (puppet_ != nullptr) {
             // A figure leaves its shadow on the ground.
             tracks_.add(kLift, frame, -height * bow(now.flown) / std::max(1 + tracks_.held(channel::Size, frame), 0.1));
-            tracks_.add(channelOf(Skeleton::kWhole, BoneChannel::ScaleY), frame, now.stretch);
-            tracks_.add(channelOf(Skeleton::kWhole, BoneChannel::ScaleX), frame, -0.7 * now.stretch);
+            tracks_.add(kSquashed, frame, now.stretch);
+            tracks_.add(kWidened, frame, -0.7 * now.stretch);
         } else {
             tracks_.add(channel::Y, frame, -height * bow(now.flown));
             tracks_.add(channel::Tall, frame, now.stretch);

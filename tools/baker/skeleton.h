@@ -36,6 +36,7 @@ public:
     std::vector<int> bonesNamed(const std::string& name) const;
     int lookNamed(int bone, const std::string& look, const Origin& user) const;
     Mark markNamed(const std::string& name, const Origin& user) const;
+    bool hasMark(const std::string& name) const { return marks_.contains(name); }
     const std::vector<Loose>& loose() const { return loose_; }
     /// For each leg of the rig, when in a gait's round it lifts.
     const std::vector<double>& steps() const { return steps_; }

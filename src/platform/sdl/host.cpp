@@ -42,7 +42,8 @@ struct Host::Parts {
     Window window;
     Loudspeaker loudspeaker;
     PackagedImages images;
-    Accelerometer accelerometer;
+    /// Made with the stage, since looking for sensors takes time that is better spent after the first picture.
+    std::optional<Accelerometer> accelerometer;
     Sensor sensor;
     NoAdvertising advertising;
 
@@ -80,7 +81,12 @@ timeline::Speaker& Host::speaker() {
     return parts_->loudspeaker;
 }
 
+void Host::showFirst(const std::filesystem::path& image) {
+    parts_->window.showImage(image);
+}
+
 void Host::open(timeline::Stage& stage) {
+    parts_->accelerometer.emplace();
     parts_->stage = &stage;
     parts_->input.emplace(parts_->window, parts_->system, stage.pointer()).setActive(true);
 }
@@ -89,7 +95,7 @@ bool Host::step(int ticks) {
     Parts& parts = *parts_;
     for (SDL_Event event; parts.system.running() && SDL_PollEvent(&event) != 0;) parts.input->handle(event);
     if (!parts.system.running()) return false;
-    parts.sensor.listeners.tell(&Sensor::Listener::tilted, parts.accelerometer.read(parts.window.orientation()));
+    parts.sensor.listeners.tell(&Sensor::Listener::tilted, parts.accelerometer->read(parts.window.orientation()));
 
     for (; ticks > 0; --ticks) parts.stage->tick();
     if (parts.window.canBeSeen() && !parts.input->inBackground()) {

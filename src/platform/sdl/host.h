@@ -18,6 +18,9 @@ public:
     Services services();
     timeline::Speaker& speaker();
 
+    /// Shows a packaged image at once, centred on the stage at its natural size: something to look at before there is
+    /// a stage, while the book is read.
+    void showFirst(const std::filesystem::path& image);
     /// Puts the stage in the window, and reports the first activation. The stage must outlive the last step.
     void open(timeline::Stage& stage);
     /// One turn of the loop: the input, that many ticks, and the picture. False once the app has been told to quit.

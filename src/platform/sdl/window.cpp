@@ -125,19 +125,41 @@ bool Window::canBeSeen() const {
 }
 
 void Window::show(const timeline::DrawList& list) {
+    // Not before the first picture, which would come later for it.
+    if (framesShown_ > 0 && framesShown_ <= kWaysOfDrawing) warmUp(*renderer_, framesShown_ - 1);
+    painter_->paint(list, {0, 0, kStageWidth, kStageHeight}, beginPicture());
+    SDL_RenderPresent(renderer_.get());
+}
+
+void Window::showImage(const std::filesystem::path& image) {
+    const SurfaceHandle pixels(IMG_Load((folder_ / image).c_str()));
+    const TextureHandle texture = pixels ? upload(*renderer_, *pixels) : nullptr;
+    const SDL_Rect stage = beginPicture();
+    if (texture) {
+        const double scale = stage.w / kStageWidth;
+        const auto toWindow = [&](double units, int from) { return static_cast<float>(from + units * scale); };
+        const SDL_FRect place{toWindow((kStageWidth - pixels->w) / 2, stage.x),
+                              toWindow((kStageHeight - pixels->h) / 2, stage.y), static_cast<float>(pixels->w * scale),
+                              static_cast<float>(pixels->h * scale)};
+        SDL_RenderCopyF(renderer_.get(), texture.get(), nullptr, &place);
+    }
+    SDL_RenderPresent(renderer_.get());
+    // The picture may wait in the connection to the display until the next call that sends, which would be the next
+    // frame's, long after this.
+    SDL_PumpEvents();
+}
+
+SDL_Rect Window::beginPicture() {
+    ++framesShown_;
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
-    // Not before the first picture, which would come later for it.
-    if (framesShown_ > 0 && framesShown_ <= kWaysOfDrawing) warmUp(*renderer_, framesShown_ - 1);
-    ++framesShown_;
     const SDL_Rect stage = fitStage(width, height);
     if (stage.w < width || stage.h < height) {
         SDL_SetRenderDrawColor(renderer_.get(), 0x2e, 0x2a, 0x3a, SDL_ALPHA_OPAQUE);
         SDL_RenderClear(renderer_.get());
     }
-    painter_->paint(list, {0, 0, kStageWidth, kStageHeight}, stage);
-    SDL_RenderPresent(renderer_.get());
+    return stage;
 }
 
 Point Window::mouseToStage(int x, int y) const {

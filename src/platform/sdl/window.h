@@ -20,6 +20,9 @@ public:
 
     bool canBeSeen() const;
     void show(const timeline::DrawList& list);
+    /// A packaged image, centred on the stage at its natural size, straight from its file: quicker than the painter
+    /// for the first picture of all. Nothing but the margins shows where it is missing.
+    void showImage(const std::filesystem::path& image);
     /// For when the graphics device has been lost, and every texture with it.
     void restartRenderer();
 
@@ -29,6 +32,8 @@ public:
 
 private:
     void open();
+    /// Where the stage lies in the window, with the margins around it cleared.
+    SDL_Rect beginPicture();
     timeline::Point size() const;
     timeline::Point toStage(timeline::Point inWindow) const;
 

@@ -41,7 +41,22 @@ Ear::~Ear() {
 
 Ear::Heard Ear::take() {
     const std::scoped_lock lock(mutex_);
-    return std::exchange(heard_, {});
+    Heard heard = std::exchange(heard_, {});
+    ebur128_loudness_global(meter_.get(), &heard.loudness);
+    double peak = 0;
+    for (unsigned channel = 0; channel < 2; ++channel) {
+        ebur128_true_peak(meter_.get(), channel, &peak);
+        heard.truePeak = std::max(heard.truePeak, peak);
+    }
+    heard.truePeak = 20 * std::log10(heard.truePeak);
+    meter_ = newMeter();
+    return heard;
+}
+
+Ear::Meter Ear::newMeter() {
+    Meter meter(ebur128_init(2, Loudspeaker::kSampleRate, EBUR128_MODE_I | EBUR128_MODE_TRUE_PEAK));
+    if (!meter) throw std::bad_alloc();
+    return meter;
 }
 
 void Ear::listen() {
@@ -54,11 +69,8 @@ void Ear::listen() {
         heard_.lateness = std::max(heard_.lateness, lateness);
         heard_.breaks += lateness > kBufferTime ? 1 : 0;
         heard_.samples += std::ssize(buffer);
-        for (const double sample : buffer) {
-            heard_.clipped += std::abs(sample) >= 1 ? 1 : 0;
-            heard_.peak = std::max(heard_.peak, std::abs(sample));
-            heard_.sumOfSquares += sample * sample;
-        }
+        for (const float sample : buffer) heard_.clipped += std::abs(sample) >= 1 ? 1 : 0;
+        ebur128_add_frames_float(meter_.get(), buffer.data(), Loudspeaker::kBufferFrames);
     }
 }
 

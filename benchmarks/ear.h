@@ -1,7 +1,10 @@
 #pragma once
 
+#include <ebur128.h>
+
 #include <chrono>
 #include <filesystem>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -16,8 +19,9 @@ public:
     struct Heard {
         long samples = 0;
         long clipped = 0;
-        double peak = 0;
-        double sumOfSquares = 0;
+        /// Integrated, in LUFS, and in dBTP, as libebur128 measures them.
+        double loudness = 0;
+        double truePeak = 0;
         /// How much later than the length of a buffer the slowest one came.
         Milliseconds lateness{};
         /// Buffers so late that a sound card, which holds one in reserve, would have run dry.
@@ -31,11 +35,18 @@ public:
     Heard take();
 
 private:
+    struct MeterDeleter {
+        void operator()(ebur128_state* meter) const { ebur128_destroy(&meter); }
+    };
+    using Meter = std::unique_ptr<ebur128_state, MeterDeleter>;
+
+    static Meter newMeter();
     void listen();
 
     std::filesystem::path pipe_;
     std::mutex mutex_;
     Heard heard_;
+    Meter meter_ = newMeter();
     std::thread listener_;
 };
 

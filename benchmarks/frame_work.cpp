@@ -48,7 +48,7 @@ void frameWork(benchmark::State& state, const timeline::Library* library, const 
 int main(int argc, char** argv) {
     using namespace fern::benchmarks;
     const auto library = fern::content::readLibrary(fern::platform::sdl::contentFolder());
-    for (const auto* passages : {&finales(), &films()}) {
+    for (const auto* passages : {&chapters(), &films()}) {
         for (const Passage& passage : *passages) {
             benchmark::RegisterBenchmark(passage.name.c_str(), frameWork, &library, &passage)
                 ->UseManualTime()

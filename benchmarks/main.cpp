@@ -7,8 +7,8 @@
 int main(int argc, char** argv) try {
     using namespace fern::benchmarks;
     std::map<std::string, std::function<void()>> measurements{
-        {"launch", measureLaunch}, {"tours", measureTours}, {"minimised", measureMinimised}};
-    for (const auto* passages : {&finales(), &films()}) {
+        {"launch", measureLaunch}, {"menu", measureMenu}, {"tours", measureTours}, {"minimised", measureMinimised}};
+    for (const auto* passages : {&chapters(), &films()}) {
         for (const Passage& passage : *passages) measurements[passage.name] = [&passage] { measurePassage(passage); };
     }
 

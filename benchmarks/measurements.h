@@ -12,6 +12,8 @@ namespace fern::benchmarks {
 void measureLaunch();
 /// Plays it in real time.
 void measurePassage(const Passage& passage);
+/// Listens to the menu in real time.
+void measureMenu();
 /// Page turns on one tour in real time, and memory over ten.
 void measureTours();
 void measureMinimised();

@@ -43,8 +43,16 @@ double megabytes(std::string_view field) {
     return kibibytes * 1024 / 1e6;
 }
 
-double decibels(double amplitude) {
-    return 20 * std::log10(amplitude);
+/// The loudness that the book aims at, on the menu and on a page that is being played or a film.
+constexpr double kMenuLoudness = -20;
+constexpr double kPlayLoudness = -18;
+/// How long the menu is listened to, past its opening.
+constexpr int kMenuFrames = 30 * kFramesPerSecond;
+
+void reportSound(const Ear::Heard& heard, double loudness) {
+    beginRow("  its sound", (std::to_string(static_cast<int>(loudness)) + " LUFS +-2, -1 dBTP").c_str());
+    std::printf("%.1f LUFS, true peak %.1f dBTP, %ld clipped, %d breaks\n", heard.loudness, heard.truePeak,
+                heard.clipped, heard.breaks);
 }
 
 void pause(LiveBook& book) {
@@ -82,9 +90,17 @@ void measurePassage(const Passage& passage) {
     std::printf("%.1f a second (%ld of %ld skipped), %.2f cores; a frame %.1f ms, at worst %.0f; %.0f MB\n",
                 shown / watch.seconds(), ticks - std::ssize(frames), ticks, cores,
                 std::reduce(frames.begin(), frames.end()) / shown, std::ranges::max(frames), megabytes("VmHWM:"));
-    beginRow("  its sound", "no clipping, no break");
-    std::printf("%ld clipped, %d breaks; peak %.1f dBFS, RMS %.1f dBFS\n", heard.clipped, heard.breaks,
-                decibels(heard.peak), decibels(std::sqrt(heard.sumOfSquares / static_cast<double>(heard.samples))));
+    reportSound(heard, kPlayLoudness);
+}
+
+void measureMenu() {
+    LiveBook book;
+    pause(book);
+    book.ear().take();
+    for (int frame = 0; frame < kMenuFrames; ++frame) book.frame();
+    beginRow("The menu, for 30 s", "");
+    std::printf("\n");
+    reportSound(book.ear().take(), kMenuLoudness);
 }
 
 void measureTours() {

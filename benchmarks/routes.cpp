@@ -14,11 +14,11 @@ using Taps = std::vector<std::string>;
 /// Longer than any character takes to come to rest.
 constexpr int kSettlingFrames = 400;
 
-Taps inChapter(int chapter, const Taps& taps) {
+Passage inChapter(const std::string& name, int chapter, const Taps& taps, const std::string& lead) {
     Taps way{"ui2bt", "nextbt1_229", "nextbt2_438", "nextbt3_524", "nextbt4_634"};
     way.resize(chapter);
     way.insert(way.end(), taps.begin(), taps.end());
-    return way;
+    return {name, way, static_cast<std::size_t>(chapter), lead};
 }
 
 timeline::DisplayObject& object(Stage& stage, const std::string& path) {
@@ -29,23 +29,29 @@ timeline::DisplayObject& object(Stage& stage, const std::string& path) {
 
 }  // namespace
 
-const std::vector<Passage>& finales() {
+const std::vector<Passage>& chapters() {
     static const std::vector<Passage> all{
-        {"chapter3", inChapter(3, {"vupibt1/vupi1btn"}), "vupibt1"},
-        {"chapter4", inChapter(4, {"ankylbt1/ankyl1btn", "tribt1/tri1btn", "vupibt2/vupi2btn"}), "vupibt2"},
-        {"chapter5",
-         inChapter(5, {"tribt2/tri2btn", "ankylbt2/ankyl2btn", "bronbt1/bron1btn", "vupibt3/vupi3btn",
-                       "bigterribt2/bigterri1btn"}),
-         "bigterribt2"},
+        inChapter("chapter1", 1, {"ovibt1/ovi1btn", "ovibt1/ovi2btn", "tvmom1bt/tvmom3btn"}, "tvmom1bt"),
+        inChapter("chapter2", 2,
+                  {"egg1bt1/egg1mv1btn", "egg1bt1/egg1mv2btn", "egg1bt1/egg1mv3btn", "egg2bt1/egg2mv1btn",
+                   "egg2bt1/egg2mv2btn", "egg2bt1/egg2mv3btn", "egg3bt1/egg3mv1btn", "egg3bt1/egg3mv2btn",
+                   "egg3bt1/egg3mv3btn", "tvmom1bt1/meet1btn"},
+                  "tvmom1bt1"),
+        inChapter("chapter3", 3, {"vupibt1/vupi1btn"}, "vupibt1"),
+        inChapter("chapter4", 4, {"ankylbt1/ankyl1btn", "tribt1/tri1btn", "vupibt2/vupi2btn"}, "vupibt2"),
+        inChapter("chapter5", 5,
+                  {"tribt2/tri2btn", "ankylbt2/ankyl2btn", "bronbt1/bron1btn", "vupibt3/vupi3btn",
+                   "bigterribt2/bigterri1btn"},
+                  "bigterribt2"),
     };
     return all;
 }
 
 const std::vector<Passage>& films() {
     static const std::vector<Passage> all{
-        {"film1", inChapter(1, {"autobt_240"}), "."},  {"film2", inChapter(2, {"autobt2_441"}), "."},
-        {"film3", inChapter(3, {"autobt3_525"}), "."}, {"film4", inChapter(4, {"autobt4_636"}), "."},
-        {"film5", inChapter(5, {"autobt5_753"}), "."},
+        inChapter("film1", 1, {"autobt_240"}, "."),  inChapter("film2", 2, {"autobt2_441"}, "."),
+        inChapter("film3", 3, {"autobt3_525"}, "."), inChapter("film4", 4, {"autobt4_636"}, "."),
+        inChapter("film5", 5, {"autobt5_753"}, "."),
     };
     return all;
 }
@@ -76,14 +82,20 @@ void tap(Stage& stage, const std::string& path) {
 }
 
 void approach(Stage& stage, const Passage& passage) {
-    for (const std::string& button : passage.taps) {
+    for (std::size_t i = 0; i < passage.opening; ++i) {
         for (int frame = 0; frame < kSettlingFrames; ++frame) stage.tick();
-        if (&button != &passage.taps.back()) tap(stage, button);
+        tap(stage, passage.taps[i]);
     }
+    for (int frame = 0; frame < kSettlingFrames; ++frame) stage.tick();
 }
 
 void playOut(Stage& stage, const Passage& passage, const std::function<void()>& frame) {
-    tap(stage, passage.taps.back());
+    for (std::size_t i = passage.opening; i < passage.taps.size(); ++i) {
+        if (i > passage.opening) {
+            for (int wait = 0; wait < kSettlingFrames; ++wait) frame();
+        }
+        tap(stage, passage.taps[i]);
+    }
     const auto& lead = dynamic_cast<const Clip&>(object(stage, passage.lead));
     // A control takes a few frames to act.
     for (int wait = 0; wait < timeline::kFramesPerSecond && !lead.playing(); ++wait) frame();

@@ -11,13 +11,16 @@ namespace fern::benchmarks {
 /// A stretch of the book that is worth measuring, and the way to it from launch.
 struct Passage {
     std::string name;
-    /// Buttons to tap in turn, each when the one before has had its effect. The last one starts the passage.
+    /// Buttons to tap in turn, each when the one before has had its effect.
     std::vector<std::string> taps;
+    /// How many of them lead to the page, ahead of the passage. The others are tapped in it.
+    std::size_t opening = 0;
     /// The passage lasts while this clip plays; "." is the root.
     std::string lead;
 };
 
-const std::vector<Passage>& finales();
+/// Each chapter, played by taps to the end of its finale.
+const std::vector<Passage>& chapters();
 const std::vector<Passage>& films();
 
 /// The controls that lead from the menu over every page and into every film, and back to the menu.
@@ -26,10 +29,11 @@ const std::vector<std::string>& tour();
 /// Throws if no press reaches it.
 void tap(timeline::Stage& stage, const std::string& path);
 
-/// Ticks from launch, as fast as can be, until only the passage's last tap is left to make.
+/// Ticks from launch, as fast as can be, through the opening taps, until the page has settled.
 void approach(timeline::Stage& stage, const Passage& passage);
 
-/// Makes that tap, and calls `frame`, which must tick the stage, until the passage is over.
+/// Makes the passage's own taps, each once its button answers and the page has settled, and calls `frame`, which
+/// must tick the stage, until the passage is over.
 void playOut(timeline::Stage& stage, const Passage& passage, const std::function<void()>& frame);
 
 }  // namespace fern::benchmarks

@@ -44,7 +44,7 @@ void members(auto& io, Is<HitShape> auto& v) { io(v.kind, v.box); }
 void members(auto& io, Is<TextStyle> auto& v) { io(v.size, v.colour, v.bold, v.align, v.width); }
 void members(auto& io, Is<Cue> auto& v) { io(v.frame, v.sound); }
 void members(auto& io, Is<Scene> auto& v) { io(v.name, v.first, v.frames); }
-void members(auto& io, Is<Sound> auto& v) { io(v.name, v.file, v.tune); }
+void members(auto& io, Is<Sound> auto& v) { io(v.name, v.file, v.tune, v.varies); }
 void members(auto& io, Is<Library> auto& v) { io(v.pictures, v.rigs, v.symbols, v.sounds); }
 // clang-format on
 void members(auto& io, Is<Layer> auto& v) {

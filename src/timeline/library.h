@@ -107,6 +107,8 @@ struct Sound {
     /// Within the content folder.
     std::string file;
     bool tune = false;
+    /// An effect that is heard again and again, and so is played a little differently each time.
+    bool varies = false;
 };
 
 /// The whole content of a book. It never changes once it is read.

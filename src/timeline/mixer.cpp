@@ -1,15 +1,58 @@
 #include "timeline/mixer.h"
 
 #include <algorithm>
+#include <set>
 #include <string>
 
 namespace fern::timeline {
+namespace {
 
-Mixer::Mixer(const Library& library, Speaker& speaker, DebugSink debug)
-    : library_(library), speaker_(speaker), debug_(std::move(debug)) {}
+/// About a semitone between the lowest and the highest, and 2 dB between the loudest and the softest.
+constexpr double kPitchSpread = 1;
+constexpr double kLevelSpread = 2;
+
+using Names = std::set<std::string_view>;
+
+/// The sounds that `symbol` cues, and those of all the clips that it holds.
+void addCues(const Library& library, const Symbol& symbol, Names& names) {
+    for (const Cue& cue : symbol.cues) names.insert(cue.sound);
+    for (const Layer& layer : symbol.layers) {
+        if (layer.kind == Layer::Kind::Clip)
+            addCues(library, library.symbols[static_cast<std::size_t>(layer.source)], names);
+    }
+}
+
+}  // namespace
+
+Mixer::Mixer(const Library& library, Speaker& speaker, DebugSink debug, RandomSource random)
+    : library_(library), speaker_(speaker), debug_(std::move(debug)), random_(std::move(random)) {}
 
 void Mixer::play(std::string_view sound, SoundSource source) {
-    if (const Sound* found = find(sound)) speaker_.playEffect(*found, source);
+    const Sound* found = find(sound);
+    if (found == nullptr) return;
+    Variation variation;
+    if (found->varies) variation = {kPitchSpread * (random_() - .5), -kLevelSpread * random_()};
+    speaker_.playEffect(*found, source, variation);
+}
+
+void Mixer::openScene(const Symbol& root, const Scene& scene, int frame) {
+    Names onPage;
+    for (const Cue& cue : root.cues) {
+        if (cue.frame >= frame && cue.frame < scene.first + scene.frames) onPage.insert(cue.sound);
+    }
+    for (const Layer& layer : root.layers) {
+        if (layer.kind != Layer::Kind::Clip || layer.first > frame || layer.last < frame) continue;
+        addCues(library_, library_.symbols[static_cast<std::size_t>(layer.source)], onPage);
+    }
+    Names cued;
+    for (const Symbol& symbol : library_.symbols) {
+        for (const Cue& cue : symbol.cues) cued.insert(cue.sound);
+    }
+    std::vector<const Sound*> effects;
+    for (const Sound& sound : library_.sounds) {
+        if (!sound.tune && (onPage.contains(sound.name) || !cued.contains(sound.name))) effects.push_back(&sound);
+    }
+    speaker_.keepReady(effects);
 }
 
 void Mixer::stopAll() {

@@ -10,13 +10,20 @@
 namespace fern::timeline {
 
 using DebugSink = std::function<void(std::string_view line)>;
+/// Numbers spread evenly over [0, 1).
+using RandomSource = std::function<double()>;
 
 class Mixer {
 public:
-    Mixer(const Library& library, Speaker& speaker, DebugSink debug);
+    /// An effect that varies draws its variation from `random`.
+    Mixer(const Library& library, Speaker& speaker, DebugSink debug, RandomSource random);
 
     /// Starts an effect of the library. A name that is not there writes a debug line.
     void play(std::string_view sound, SoundSource source = SoundSource::Code);
+    /// Has the speaker make ready the effects of a page that opens on `frame` of `root`, in `scene`: those that the
+    /// root cues in the rest of the scene, those of the clips that show on that frame and of all that they hold, and
+    /// those that no clip cues, which code plays. A clip that comes later on the page, as in a film, brings its own.
+    void openScene(const Symbol& root, const Scene& scene, int frame);
     /// Changes neither volume. A tune stays off until a clip that carries it starts afresh.
     void stopAll();
 
@@ -41,6 +48,7 @@ private:
     const Library& library_;
     Speaker& speaker_;
     DebugSink debug_;
+    RandomSource random_;
     double volume_ = 1;
     double rootVolume_ = 1;
     std::vector<const Sound*> tunes_;

@@ -18,6 +18,10 @@ void Soundtrack::cue(Clip& clip, int firstFrame) {
 }
 
 void Soundtrack::flush() {
+    if (root_ && root_->currentScene() != scene_) {
+        scene_ = root_->currentScene();
+        if (scene_ != nullptr) mixer_.openScene(*root_->symbol_, *scene_, root_->currentFrame());
+    }
     updateTunes();
     for (const auto& [clip, moves, firstFrame] : arrivals_) {
         if (!clip || !clip->onStage() || clip->moves_ != moves) continue;

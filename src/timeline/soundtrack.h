@@ -19,6 +19,8 @@ public:
     /// The cues from `firstFrame` to the clip's frame, unless the clip has moved on or left by then.
     void cue(Clip& clip, int firstFrame);
     void addCarrier(Clip& clip) { carriers_.push_back({&clip}); }
+    /// Whenever the scene that `root` shows changes, the mixer makes ready the effects of the new one.
+    void watchScenes(Clip& root) { root_ = &root; }
     void flush();
 
 private:
@@ -38,6 +40,8 @@ private:
     Mixer& mixer_;
     std::vector<Arrival> arrivals_;
     std::vector<Carrier> carriers_;
+    Ref<Clip> root_;
+    const Scene* scene_ = nullptr;
 };
 
 }  // namespace fern::timeline

@@ -1,11 +1,21 @@
 #pragma once
 
+#include <span>
+
 #include "timeline/library.h"
 
 namespace fern::timeline {
 
 /// Who started a sound, which decides the volume that it obeys. Tunes are all the timeline's.
 enum class SoundSource { Timeline, Code };
+
+/// How an effect is played this time. One heard again and again thus never sounds quite the same.
+struct Variation {
+    /// Higher, or lower when negative. The effect is that much shorter, or longer.
+    double semitones = 0;
+    /// Softer than the effect itself: 0 or less.
+    double decibels = 0;
+};
 
 /// Where the mixer's sounds go. This one is silent: a real speaker, or one that takes notes, overrides it.
 /// Sounds are started also while their volume is 0, since it may rise before they end.
@@ -14,7 +24,10 @@ public:
     virtual ~Speaker() = default;
 
     /// Plays to its end.
-    virtual void playEffect(const Sound& /*sound*/, SoundSource /*source*/) {}
+    virtual void playEffect(const Sound& /*sound*/, SoundSource /*source*/, Variation /*variation*/) {}
+    /// The effects that the page which has opened may play, which should be ready to be heard at once. The others
+    /// are no longer wanted, once they have ended.
+    virtual void keepReady(std::span<const Sound* const> /*effects*/) {}
     /// Loops until it is stopped.
     virtual void startTune(const Sound& /*sound*/) {}
     virtual void stopTune(const Sound& /*sound*/) {}

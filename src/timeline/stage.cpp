@@ -14,14 +14,28 @@ RandomSource seededRandom(std::uint32_t seed) {
     };
 }
 
+namespace {
+
+/// The sounds vary from a stream of their own, seeded once from the book's, so that how often an effect plays never
+/// changes what a game rolls next.
+RandomSource streamOfItsOwn(const RandomSource& random) {
+    constexpr double kSeeds = 4294967296.0;
+    return seededRandom(static_cast<std::uint32_t>(random() * kSeeds));
+}
+
+}  // namespace
+
 Stage::Stage(const Library& library, Speaker& speaker, StageOptions options)
-    : library_(library), options_(std::move(options)), mixer_(library, speaker, options_.debug) {}
+    : library_(library),
+      options_(std::move(options)),
+      mixer_(library, speaker, options_.debug, streamOfItsOwn(options_.random)) {}
 
 Stage::~Stage() = default;
 
 void Stage::open(std::shared_ptr<Clip> root, std::string_view symbol) {
     const Symbol& found = symbolNamed(symbol);
     root_ = std::move(root);
+    soundtrack_.watchScenes(*root_);
     perform([&] {
         root_->bind(*this, found);
         root_->setStage(*this, true);

@@ -21,8 +21,6 @@ class Timer;
 /// Gives symbols their classes. A symbol that is not listed makes a plain `Clip`.
 using ClipClasses = std::map<std::string, std::function<std::shared_ptr<Clip>()>, std::less<>>;
 
-/// Numbers spread evenly over [0, 1).
-using RandomSource = std::function<double()>;
 /// The same seed gives the same numbers on every machine.
 RandomSource seededRandom(std::uint32_t seed);
 

@@ -69,7 +69,8 @@ protected:
         dice.pop_front();
         return next;
     }
-    void playEffect(const timeline::Sound& sound, timeline::SoundSource /*source*/) override {
+    void playEffect(const timeline::Sound& sound, timeline::SoundSource /*source*/,
+                    timeline::Variation /*variation*/) override {
         if (sound.name == "Pop8") ++pops;
     }
 

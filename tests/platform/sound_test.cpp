@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <fstream>
 #include <thread>
 
@@ -14,13 +15,24 @@ using timeline::Sound;
 using timeline::SoundSource;
 
 TEST(Limiter, LeavesQuietSoundAloneAndRecoversFromALoudOne) {
-    std::vector<float> samples(400'000, 0.5F);
+    std::vector<float> samples(400'000, 0.08F);
     samples[100] = -40;
     Limiter().process(samples);
-    EXPECT_EQ(samples[99], 0.5F);
-    EXPECT_GT(samples[100], -1);
-    EXPECT_LT(samples[100], -0.9F);
-    EXPECT_EQ(samples.back(), 0.5F);
+    EXPECT_EQ(samples[99], 0.08F);
+    EXPECT_GE(samples[100], -Limiter::kCeiling);
+    EXPECT_LT(samples[100], -0.95F * Limiter::kCeiling);
+    EXPECT_EQ(samples.back(), 0.08F);
+}
+
+TEST(Limiter, BringsALastingDinDownToAFifthOfHowFarItIsAboveTheLoudLevel) {
+    for (const float level : {0.2F, 0.4F}) {
+        std::vector<float> samples(100'000, level);
+        Limiter().process(samples);
+        const auto above = [](float amplitude) {
+            return 10 * std::log10(2 * amplitude * amplitude / Limiter::kLoudPower);
+        };
+        EXPECT_NEAR(above(samples.back()), above(level) / 5, .1) << level;
+    }
 }
 
 /// SDL's "disk" device writes the mix to a file. Each sound is one steady level, so the last sample tells what plays.
@@ -55,7 +67,10 @@ protected:
     }
 
     /// Waits until the mix is as loud as that many sounds.
-    ::testing::AssertionResult comesTo(float sounds) {
+    ::testing::AssertionResult comesTo(float sounds) { return comesWithin(sounds - 0.1F, sounds + 0.1F); }
+
+    /// Waits until the mix is as loud as between so many sounds.
+    ::testing::AssertionResult comesWithin(float fewest, float most) {
         float sample = -1;
         for (int attempt = 0; attempt < 1000; ++attempt) {
             speaker_->update();
@@ -63,7 +78,7 @@ protected:
             std::ifstream mix(folder_ / "mix", std::ios::binary);
             mix.seekg(-std::streamoff(sizeof sample), std::ios::end)
                 .read(reinterpret_cast<char*>(&sample), sizeof sample);
-            if (std::abs(sample / kLevel - sounds) < 0.1F) return ::testing::AssertionSuccess();
+            if (sample / kLevel > fewest && sample / kLevel < most) return ::testing::AssertionSuccess();
         }
         return ::testing::AssertionFailure() << "it is as loud as " << sample / kLevel;
     }
@@ -75,10 +90,11 @@ protected:
 };
 
 TEST_F(Loudspeaking, DropsNoEffectAndNeverClips) {
-    for (int i = 0; i < 40; ++i) speaker_->playEffect(effect_, SoundSource::Code);
-    EXPECT_TRUE(comesTo(40));
-    for (int i = 0; i < 160; ++i) speaker_->playEffect(effect_, SoundSource::Code);
-    EXPECT_TRUE(comesTo(0.98F / kLevel));
+    // Below the level at which the limiter bends the mix.
+    for (int i = 0; i < 5; ++i) speaker_->playEffect(effect_, SoundSource::Code, {});
+    EXPECT_TRUE(comesTo(5));
+    for (int i = 0; i < 195; ++i) speaker_->playEffect(effect_, SoundSource::Code, {});
+    EXPECT_TRUE(comesWithin(5.5F, Limiter::kCeiling / kLevel + 0.01F));
     speaker_->stopAll();
     EXPECT_TRUE(comesTo(0));
 }
@@ -86,8 +102,8 @@ TEST_F(Loudspeaking, DropsNoEffectAndNeverClips) {
 TEST_F(Loudspeaking, MutedSoundsGoOnAndComeBack) {
     speaker_->setVolume(SoundSource::Timeline, 0);
     speaker_->startTune(tune_);
-    speaker_->playEffect(effect_, SoundSource::Timeline);
-    speaker_->playEffect(effect_, SoundSource::Code);
+    speaker_->playEffect(effect_, SoundSource::Timeline, {});
+    speaker_->playEffect(effect_, SoundSource::Code, {});
     EXPECT_TRUE(comesTo(1));
     speaker_->setVolume(SoundSource::Timeline, 1);
     EXPECT_TRUE(comesTo(3));
@@ -95,15 +111,33 @@ TEST_F(Loudspeaking, MutedSoundsGoOnAndComeBack) {
     EXPECT_TRUE(comesTo(2));
 }
 
+TEST_F(Loudspeaking, AVariedEffectIsSofterAsItIsToldAndAPagesEffectsStartAtOnce) {
+    speaker_->playEffect(effect_, SoundSource::Code, {.semitones = 0, .decibels = -6});
+    EXPECT_TRUE(comesTo(0.5F));
+    speaker_->stopAll();
+
+    // Another that is first wanted now is decoded first, but not one that the page has made ready.
+    const Sound later = steady("later.wav", 2 * 44100);
+    speaker_->playEffect(later, SoundSource::Code, {});
+    EXPECT_EQ(Mix_Playing(-1), 0);
+    const Sound ready = steady("ready.wav", 44100);
+    const std::array<const Sound*, 1> page{&ready};
+    speaker_->keepReady(page);
+    EXPECT_TRUE(comesTo(1));
+    std::this_thread::sleep_for(300ms);
+    speaker_->playEffect(ready, SoundSource::Code, {});
+    EXPECT_EQ(Mix_Playing(-1), 2);
+}
+
 TEST_F(Loudspeaking, MissingAndDamagedSoundsAreSilent) {
     const Sound missing{"missing", "missing.ogg"};
     const Sound damaged = steady("damaged.wav", 500);
     resize_file(folder_ / damaged.file, 20);
     for (const Sound* sound : {&missing, &damaged}) {
-        speaker_->playEffect(*sound, SoundSource::Code);
+        speaker_->playEffect(*sound, SoundSource::Code, {});
         speaker_->startTune(*sound);
     }
-    speaker_->playEffect(effect_, SoundSource::Code);
+    speaker_->playEffect(effect_, SoundSource::Code, {});
     EXPECT_TRUE(comesTo(1));
 }
 

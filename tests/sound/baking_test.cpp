@@ -1,3 +1,6 @@
+#include <optional>
+#include <set>
+
 #include "listening.h"
 
 namespace fern::baker {
@@ -7,12 +10,18 @@ namespace fs = std::filesystem;
 
 class SoundBaking : public Listening {
 protected:
-    /// Each sound may start with `%%use head`: a marimba, in bars of two seconds.
-    std::vector<timeline::Sound> bake(const std::string& text) {
+    /// Each sound may start with `%%use head`: a marimba, in bars of two seconds. All are played, unless `played`
+    /// names those that are.
+    std::vector<timeline::Sound> bake(const std::string& text,
+                                      std::optional<std::set<std::string, std::less<>>> played = {}) {
         writeFile(folders_.assets / "sounds/head.abc",
                   "%%text head\nM:4/4\nL:1/4\nQ:1/4=120\nK:C\n%%MIDI program 12\n");
         writeFile(folders_.assets / "sounds/test.abc", text);
-        return bakeSounds(folders_);
+        if (!played) {
+            played.emplace();
+            for (const timeline::Sound& sound : listSounds(folders_)) played->insert(sound.name);
+        }
+        return bakeSounds(folders_, *played);
     }
 };
 
@@ -22,6 +31,12 @@ TEST_F(SoundBaking, AMistakeIsReportedWithItsLine) {
         {"T:a\n%%use head\nCDEF|\n!nonsense!CDEF|", "test.abc:4: a: "},
         {"T:a\n%%use head\nC4|\n\nT:a\n%%use head\nD4|", "test.abc:5: there is a sound \"a\" already"},
         {"T:a\n%%use head\nz4|", "test.abc:1: a is silent"},
+        {"T:a\n%%use head\n%%sox gain 40\nC4|", "test.abc:3: SoX clipped"},
+        {"T:a\n%%layer synth .3 sine 60", "test.abc:1: a is -"},
+        {"T:a\n%%layer synth .3 sine 60", "give it overtones"},
+        {"T:a\n%%layer synth .3 sine 1000\n%%level -9", "lost under the music: raise its %%level"},
+        {"T:a\n%%loop\n%%use head\nQ:1/4=1200\nC|", "test.abc:1: a is too short or too faint"},
+        {"T:a\n%%loop\n%%level 2\n%%use head\nC4|", "test.abc:1: music is made of notes"},
         {"T:../a\n%%use head\nC4|", "test.abc:1: a sound's name"},
         {"T:a\n%%use tail", "test.abc:2: there is no text"},
         {"%%text b\n%%use b\n\nT:a\n%%use b", "test.abc:2: the text \"b\" uses itself"},
@@ -56,6 +71,14 @@ TEST_F(SoundBaking, OnlyWhatChangedIsTouched) {
     const auto after = bake("% a new remark\n" + start + second + "G");
     EXPECT_EQ(fs::last_write_time(folders_.output / after[0].file), written);
     EXPECT_NE(hear(after[1]).samples, old.samples);
+    EXPECT_EQ(filesBelow(folders_.output, ".ogg").size(), 2U);
+}
+
+TEST_F(SoundBaking, OnlyWhatIsPlayedIsBaked) {
+    const auto baked = bake("T:a\n%%use head\nC4|\n\nT:b\n%%use head\nD4|\n\nT:c\n%%by-code\n%%use head\nE4|", {{"a"}});
+    ASSERT_EQ(baked.size(), 2U);
+    EXPECT_EQ(baked[0].name, "a");
+    EXPECT_EQ(baked[1].name, "c");
     EXPECT_EQ(filesBelow(folders_.output, ".ogg").size(), 2U);
 }
 

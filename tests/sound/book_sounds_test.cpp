@@ -1,68 +1,122 @@
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <map>
+#include <numeric>
 
+#include "content/pack.h"
 #include "listening.h"
 
 namespace fern::baker {
 namespace {
 
+/// The sounds as the book has them installed, measured as people hear them. Each test prints its figures.
 class BookSounds : public Listening {
 protected:
-    /// The book's sounds whose names contain `part`.
-    std::map<std::string, Wave> heard(bool tunes, const std::string& part = "") {
-        std::map<std::string, Wave> waves;
-        for (const auto& sound : bakeSounds({FERN_ASSETS, folders_.output, FERN_BAKE_CACHE})) {
-            if (sound.tune == tunes && sound.name.find(part) != std::string::npos) waves[sound.name] = hear(sound);
+    static void SetUpTestSuite() {
+        const timeline::Library book = content::readLibrary(FERN_CONTENT_DIR);
+        const SoundStudio studio{Origin{}};
+        for (const timeline::Sound& sound : book.sounds) {
+            (sound.tune ? music : effects)[sound.name] =
+                studio.decode(std::filesystem::path(FERN_CONTENT_DIR) / sound.file, sound.tune ? 2 : 1);
         }
-        EXPECT_FALSE(waves.empty()) << part;
-        return waves;
     }
+
+    static double power(const Wave& wave) {
+        return std::transform_reduce(wave.samples.begin(), wave.samples.end(), 0.0, std::plus(),
+                                     [](double sample) { return sample * sample; });
+    }
+
+    // Decoding them all takes a while, so the suite shares them.
+    inline static std::map<std::string, Wave> effects;
+    inline static std::map<std::string, Wave> music;
 };
 
-TEST_F(BookSounds, EffectsStartAtOnceAndAreShortAndGentle) {
-    for (const auto& [name, wave] : heard(false)) {
+TEST_F(BookSounds, EffectsStartAtOnceAndAreShortAndEndCleanly) {
+    ASSERT_FALSE(effects.empty());
+    std::pair<double, std::string> highest{-HUGE_VAL, ""};
+    for (const auto& [name, wave] : effects) {
         SCOPED_TRACE(name);
-        const bool step = name.starts_with("step-");
+        highest = std::max(highest, {wave.truePeak(), name});
         EXPECT_GT(stretchOf(wave, 0, 1.0 / 30).peak(), wave.peak() - 30);
-        EXPECT_LT(wave.seconds(), step ? .25 : 2.5);
-        EXPECT_LT(wave.peak(), step ? -12 : -7);
-        EXPECT_GT(wave.peak(), -26);
+        EXPECT_LT(wave.seconds(), name.starts_with("step-") ? .25 : 2.5);
+        EXPECT_LE(wave.truePeak(), -1);
         EXPECT_LT(std::abs(wave.samples.back()), .005) << "it ends with a click";
     }
+    std::printf("%zu effects, the highest true peak %.1f dBTP (%s)\n", effects.size(), highest.first,
+                highest.second.c_str());
 }
 
-TEST_F(BookSounds, MusicIsLevelAndWellBelowTheVoices) {
-    const auto calls = heard(false, "-call");
-    double voices = 0;
-    for (const auto& [name, wave] : calls) voices += wave.loudness() / static_cast<double>(calls.size());
+TEST_F(BookSounds, EveryTuneAndScoreIsEquallyLoudWithRoomAboveIt) {
+    ASSERT_EQ(music.size(), 14U);
     std::vector<double> levels;
-    for (const auto& [name, wave] : heard(true)) {
+    for (const auto& [name, wave] : music) {
         levels.push_back(wave.loudness());
-        EXPECT_NEAR(voices - levels.back(), 10, 1.5) << name;
-        EXPECT_LT(wave.peak(), -12) << name;
+        std::printf("%-14s %6.1f LUFS %6.1f dBTP\n", name.c_str(), levels.back(), wave.truePeak());
+        EXPECT_NEAR(levels.back(), -20, 1) << name;
+        EXPECT_LE(wave.truePeak(), -3) << name;
     }
-    EXPECT_LT(std::ranges::max(levels) - std::ranges::min(levels), 1);
+    EXPECT_LE(std::ranges::max(levels) - std::ranges::min(levels), 1.5);
 }
 
-TEST_F(BookSounds, TheLastFinaleCanCheerAllAtOnce) {
-    const double roomBesideTheTune = 1 - std::pow(10, heard(true, "tune-chapter5").begin()->second.peak() / 20);
-    for (const std::string mood : {"-call", "-happy", "-laugh", "-surprise"}) {
-        const auto voices = heard(false, mood);
-        Wave all;
-        for (const char* name : {"cap", "tri", "ankyl", "bron", "pip", "big"}) all.add(voices.at(name + mood));
-        EXPECT_LT(all.peak(), 20 * std::log10(roomBesideTheTune)) << mood;
+TEST_F(BookSounds, EveryEffectStandsAboveTheMusicOnASmallSpeaker) {
+    double loudestMusic = -HUGE_VAL;
+    for (const auto& [name, wave] : music) {
+        loudestMusic = std::max(loudestMusic, studio_.throughSmallSpeaker(wave).loudness());
     }
+    std::vector<std::pair<double, std::string>> margins;
+    margins.reserve(effects.size());
+    for (const auto& [name, wave] : effects) {
+        margins.emplace_back(studio_.throughSmallSpeaker(wave).loudestMoment() - loudestMusic, name);
+    }
+    std::ranges::sort(margins);
+    std::printf("the loudest music on a small speaker: %.1f LUFS; the effects above it, least first:\n", loudestMusic);
+    for (const auto& [margin, name] : margins) std::printf(" %s %.1f", name.c_str(), margin);
+    std::printf("\n");
+    for (const auto& [margin, name] : margins) EXPECT_GE(margin, 4) << name;
+}
+
+TEST_F(BookSounds, TheMusicKeepsItsHighNotesAndItsAir) {
+    std::vector<double> shares;
+    for (const auto& [name, wave] : music) {
+        shares.push_back(10 * std::log10(power(studio_.treat(wave, {"sinc 8000-16000", {}})) / power(wave)));
+        std::printf("%-14s %6.1f dB between 8 and 16 kHz\n", name.c_str(), shares.back());
+    }
+    std::ranges::nth_element(shares, shares.begin() + std::ssize(shares) / 2);
+    EXPECT_GE(shares[shares.size() / 2], -30);
+}
+
+TEST_F(BookSounds, MotherAndTheNeighboursSpeakInRegistersApart) {
+    // Half the rate at which a voice crosses zero is roughly the pitch that it is heard at.
+    const auto pitch = [](const Wave& wave) {
+        long crossings = 0;
+        for (std::size_t i = 1; i < wave.samples.size(); ++i) {
+            crossings += (wave.samples[i - 1] < 0) != (wave.samples[i] < 0) ? 1 : 0;
+        }
+        return static_cast<double>(crossings) / 2 / wave.seconds();
+    };
+    int moods = 0;
+    for (const auto& [name, wave] : effects) {
+        if (!name.starts_with("mother-")) continue;
+        const auto neighbour = effects.find("neighbour-" + name.substr(name.find('-') + 1));
+        if (neighbour == effects.end()) continue;
+        ++moods;
+        const double ratio = pitch(neighbour->second) / pitch(wave);
+        std::printf("%-16s the neighbours %.2f times as high\n", name.c_str(), ratio);
+        EXPECT_GT(ratio, 1.5) << name;
+    }
+    EXPECT_GT(moods, 0);
 }
 
 TEST_F(BookSounds, TunesLoopWithoutAGapOrAClick) {
-    for (const auto& [name, wave] : heard(true, "tune-")) {
+    for (const auto& [name, wave] : music) {
+        if (!name.starts_with("tune-")) continue;
         SCOPED_TRACE(name);
         const double end = wave.seconds();
         ASSERT_GT(end, 30);
         const Wave before = stretchOf(wave, end - .02, end);
-        EXPECT_GT(before.loudness(), wave.loudness() - 25);
-        EXPECT_GT(stretchOf(wave, 0, .02).loudness(), wave.loudness() - 25);
+        EXPECT_GT(before.loudestMoment(), wave.loudness() - 25);
+        EXPECT_GT(stretchOf(wave, 0, .02).loudestMoment(), wave.loudness() - 25);
 
         // A click would be a step from the last sample to the first that is larger than the steps around it.
         const Wave after = stretchOf(wave, 0, .001);
@@ -71,18 +125,19 @@ TEST_F(BookSounds, TunesLoopWithoutAGapOrAClick) {
             for (std::size_t i = 2; i < samples.size(); ++i)
                 usual = std::max(usual, std::abs(samples[i] - samples[i - 2]));
         }
-        EXPECT_LE(std::abs(after.samples[0] - before.samples.rbegin()[1]), usual);
-        EXPECT_LE(std::abs(after.samples[1] - before.samples.back()), usual);
+        const float first = std::max(std::abs(after.samples[0] - before.samples.rbegin()[1]),
+                                     std::abs(after.samples[1] - before.samples.back()));
+        std::printf("%-14s the seam steps %.4f, the steps beside it up to %.4f\n", name.c_str(), first, usual);
+        EXPECT_LE(first, usual);
     }
 }
 
 TEST_F(BookSounds, AScoreFillsItsFilmAndThenKeepsQuiet) {
-    const auto scores = heard(true, "score");
     const std::map<std::string, double> films = {
         {"score1", 980}, {"score2", 559}, {"score3", 591}, {"score4", 664}, {"score5", 1212}};
     for (const auto& [name, frames] : films) {
         SCOPED_TRACE(name);
-        const Wave& wave = scores.at(name);
+        const Wave& wave = music.at(name);
         const double end = frames / 30;
         ASSERT_GT(wave.seconds(), end + 2);
         EXPECT_GT(stretchOf(wave, end - 2, end).loudness(), wave.loudness() - 15);

@@ -72,12 +72,22 @@ protected:
     Handler noting(const std::string& line) { return {this, line, note(line)}; }
     Lines takeLog() { return std::exchange(log, {}); }
 
-    void playEffect(const Sound& sound, SoundSource /*source*/) override { log.push_back(sound.name); }
+    void playEffect(const Sound& sound, SoundSource /*source*/, Variation variation) override {
+        log.push_back(sound.name);
+        variations.push_back(variation);
+    }
+    void keepReady(std::span<const Sound* const> effects) override {
+        Lines& names = readied.emplace_back();
+        for (const Sound* effect : effects) names.push_back(effect->name);
+    }
     void startTune(const Sound& sound) override { log.push_back("start " + sound.name); }
     void stopTune(const Sound& sound) override { log.push_back("stop " + sound.name); }
     void stopAll() override { log.emplace_back("silence"); }
 
     Lines log;
+    std::vector<Variation> variations;
+    /// What each page that opened made ready.
+    std::vector<Lines> readied;
     Library library;
     Stage stage{library, *this, {.debug = [this](std::string_view line) { log.emplace_back(line); }}};
     std::shared_ptr<Clip> root = std::make_shared<Clip>();

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <array>
 #include <map>
 
 #include "small_stage.h"
@@ -96,6 +98,60 @@ TEST_F(SoundTest, TheRootsVolumeSparesTheSoundsThatCodePlays) {
     expectVolumes(0, 1);
     stage.mixer().setRootVolume(1);
     expectVolumes(1, 1);
+}
+
+TEST_F(SoundTest, AnEffectThatRepeatsVariesALittleAndASeedRepeatsTheVariations) {
+    library.sounds[1].varies = true;
+    for (int i = 0; i < 40; ++i) stage.mixer().play(i % 2 == 0 ? "thump" : "honk");
+    double lowest = 0;
+    double highest = 0;
+    double softest = 0;
+    for (std::size_t i = 0; i < variations.size(); ++i) {
+        const Variation& variation = variations[i];
+        if (i % 2 == 1) {
+            EXPECT_EQ(variation.semitones, 0);
+            EXPECT_EQ(variation.decibels, 0);
+            continue;
+        }
+        lowest = std::min(lowest, variation.semitones);
+        highest = std::max(highest, variation.semitones);
+        softest = std::min(softest, variation.decibels);
+        EXPECT_LE(variation.decibels, 0);
+    }
+    EXPECT_LT(lowest, -.3);
+    EXPECT_GT(highest, .3);
+    EXPECT_LE(highest - lowest, 1);
+    EXPECT_LT(softest, -1.5);
+    EXPECT_GE(softest, -2);
+
+    // Another stage on the same seed hears the same.
+    struct Taker : Speaker {
+        void playEffect(const Sound& /*sound*/, SoundSource /*source*/, Variation variation) override {
+            heard.push_back(variation.semitones);
+        }
+        std::vector<double> heard;
+    };
+    std::array<Taker, 3> takers;
+    const std::array<std::uint32_t, 3> seeds{4, 4, 9};
+    for (std::size_t i = 0; i < takers.size(); ++i) {
+        Stage other(library, takers[i], {.random = seededRandom(seeds[i])});
+        for (int play = 0; play < 5; ++play) other.mixer().play("thump");
+    }
+    EXPECT_EQ(takers[0].heard, takers[1].heard);
+    EXPECT_NE(takers[0].heard, takers[2].heard);
+}
+
+TEST_F(SoundTest, OpeningAPageReadiesTheEffectsThatItAndItsClipsCueAndThoseThatCodePlays) {
+    const int inner = defineCued("inner", 3, {{3, "thump"}});
+    const int outer = define("outer", 2, {nested("inner", inner)});
+    const int page = define("root", 6, {nested("first", outer, 1, 3), nested("second", defineTune("waltz"), 4, 6)});
+    library.symbols[page].cues = {{5, "honk"}};
+    library.symbols[page].scenes = {{"near", 1, 3}, {"far", 4, 3}};
+    root->stop();
+    open();
+    root->stopAt(1, "far");
+    tick();
+    EXPECT_EQ(readied, (std::vector<Lines>{{"thump", "splash"}, {"honk", "splash"}}));
 }
 
 }  // namespace

@@ -15,8 +15,9 @@ int main(int argc, char** argv) {
     }
     try {
         const baker::Folders folders{arguments[1], arguments[2], arguments[3]};
-        baker::Studio studio(folders.assets, baker::bakeSounds(folders));
-        const timeline::Library library = studio.bake(folders);
+        baker::Studio studio(folders.assets, baker::listSounds(folders));
+        timeline::Library library = studio.bake(folders);
+        library.sounds = baker::bakeSounds(folders, baker::soundsCuedIn(library));
         baker::updateFile(folders.output / content::kInventoryFile, content::takeInventory(library, folders.output));
         baker::updateFile(folders.output / content::kPackFile, content::pack(library));
     } catch (const std::exception& error) {

@@ -115,6 +115,10 @@ void addLine(SoundSource& sound, const SourceLine& line) {
         sound.seconds = numberIn(rest, line.origin);
     } else if (word == "%%level") {
         sound.level = numberIn(rest, line.origin);
+    } else if (word == "%%by-code") {
+        sound.byCode = true;
+    } else if (word == "%%vary") {
+        sound.varies = true;
     } else if (word == "%%layer") {
         sound.layers.push_back({rest, line.origin});
     } else if (word == "%%sox") {

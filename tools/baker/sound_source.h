@@ -28,6 +28,10 @@ struct SoundSource {
     std::vector<SourceLine> treatments;
     /// In decibels, against the usual level of its kind.
     double level = 0;
+    /// The code plays it by its name, where no clip cues it.
+    bool byCode = false;
+    /// An effect that is heard again and again, a little differently each time.
+    bool varies = false;
     /// The longest that an effect may last, or the length of a film.
     double seconds = 3;
     /// Changes whenever the sound would.

@@ -112,6 +112,14 @@ Wave SoundStudio::treat(const Wave& wave, const SourceLine& effects) const {
     return sox(soxInput(wave), wave.channels, effects);
 }
 
+Wave SoundStudio::throughSmallSpeaker(const Wave& wave) const {
+    // The filter rings a little above the peaks, which SoX would clip, so the level is given back afterwards.
+    constexpr double kRoom = 12;
+    Wave heard = treat(wave, {"gain " + std::to_string(-kRoom) + " highpass 300", origin_});
+    heard.amplify(kRoom);
+    return heard;
+}
+
 std::string SoundStudio::encode(const Wave& wave) const {
     Words command = soxInput(wave);
     command.insert(command.begin(), {"sox", "-R", "-D"});
@@ -199,8 +207,13 @@ Wave SoundStudio::sox(const Words& input, std::size_t channels, const SourceLine
     append(command, rawFormat(channels));
     command.push_back(scratch("out"));
     append(command, effects.text);
-    run(command, effects.origin);
-    return readRaw(scratch("out"), channels);
+    const std::string said = run(command, effects.origin);
+    Wave wave = readRaw(scratch("out"), channels);
+    // What SoX clips is lost, and no level set afterwards brings it back.
+    if (std::smatch clipped; std::regex_search(said, clipped, std::regex(R"(clipped (\d+) samples)"))) {
+        throw Mistake(effects.origin, "SoX clipped " + clipped[1].str() + " samples, beyond repair: lower its gain");
+    }
+    return wave;
 }
 
 std::string SoundStudio::scratch(const char* name) const {

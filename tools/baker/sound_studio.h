@@ -28,6 +28,8 @@ public:
     [[nodiscard]] Performance perform(const SoundSource& sound) const;
     [[nodiscard]] Wave synthesise(const SourceLine& effects) const;
     [[nodiscard]] Wave treat(const Wave& wave, const SourceLine& effects) const;
+    /// As a tablet's speaker gives it back: it plays little below 300 Hz.
+    [[nodiscard]] Wave throughSmallSpeaker(const Wave& wave) const;
     /// The bytes of an Ogg Vorbis file.
     [[nodiscard]] std::string encode(const Wave& wave) const;
     [[nodiscard]] Wave decode(const std::filesystem::path& file, std::size_t channels) const;

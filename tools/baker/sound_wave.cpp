@@ -1,16 +1,20 @@
 #include "baker/sound_wave.h"
 
+#include <ebur128.h>
+
 #include <algorithm>
 #include <cmath>
 #include <functional>
-#include <numeric>
+#include <memory>
+#include <stdexcept>
 
 namespace fern::baker {
 namespace {
 
-constexpr double kWindowSeconds = .02;
-/// A window sounds if it has this share of the loudest one's power: 20 dB below it.
-constexpr double kSounding = .01;
+/// Loudness is measured over windows of this length. The shortest effects are shorter.
+constexpr double kMomentSeconds = .4;
+/// How often `loudestMoment` looks.
+constexpr double kMomentStep = .01;
 /// Against the peak, in decibels.
 constexpr double kAudibleStart = -34;
 constexpr double kAudibleEnd = -44;
@@ -19,6 +23,25 @@ constexpr double kFaintestPower = 1e-20;
 
 double decibelsOf(double power) {
     return 10 * std::log10(std::max(power, kFaintestPower));
+}
+
+using Meter = std::unique_ptr<ebur128_state, decltype([](ebur128_state* meter) { ebur128_destroy(&meter); })>;
+
+void check(int error) {
+    if (error != EBUR128_SUCCESS) throw std::runtime_error("libebur128 failed with error " + std::to_string(error));
+}
+
+Meter meterFor(const Wave& wave, int mode) {
+    Meter meter(ebur128_init(static_cast<unsigned>(wave.channels), Wave::kRate, mode));
+    if (!meter) throw std::bad_alloc();
+    // The book plays an effect from both speakers, which makes it 3 LU louder than from one.
+    if (wave.channels == 1) check(ebur128_set_channel(meter.get(), 0, EBUR128_DUAL_MONO));
+    return meter;
+}
+
+/// Feeds the meter the samples of frames [from, to).
+void feed(const Meter& meter, const Wave& wave, std::size_t from, std::size_t to) {
+    check(ebur128_add_frames_float(meter.get(), wave.samples.data() + from * wave.channels, to - from));
 }
 
 float factorOf(double decibels) {
@@ -41,13 +64,47 @@ double Wave::peak() const {
     return decibelsOf(power);
 }
 
+double Wave::truePeak() const {
+    const Meter meter = meterFor(*this, EBUR128_MODE_TRUE_PEAK);
+    feed(meter, *this, 0, samples.size() / channels);
+    double highest = 0;
+    for (unsigned channel = 0; channel < channels; ++channel) {
+        double peak = 0;
+        check(ebur128_true_peak(meter.get(), channel, &peak));
+        highest = std::max(highest, peak);
+    }
+    return decibelsOf(highest * highest);
+}
+
 double Wave::loudness() const {
-    const std::size_t window = samplesIn(kWindowSeconds);
-    std::vector<double> powers(samples.size() / window + 1);
-    for (std::size_t i = 0; i < samples.size(); ++i) powers[i / window] += samples[i] * samples[i];
-    const double faintest = std::ranges::max(powers) * kSounding;
-    std::erase_if(powers, [&](double power) { return power < faintest; });
-    return decibelsOf(std::reduce(powers.begin(), powers.end()) / static_cast<double>(powers.size() * window));
+    const Meter meter = meterFor(*this, EBUR128_MODE_I);
+    feed(meter, *this, 0, samples.size() / channels);
+    double lufs = 0;
+    check(ebur128_loudness_global(meter.get(), &lufs));
+    return lufs;
+}
+
+double Wave::loudestMoment() const {
+    const std::size_t frames = samples.size() / channels;
+    const std::size_t window = std::min(samplesIn(kMomentSeconds) / channels, frames);
+    const std::size_t step = samplesIn(kMomentStep) / channels;
+    if (window == 0) return -HUGE_VAL;
+    const auto milliseconds = static_cast<unsigned long>(1000 * window / kRate);
+    const Meter meter = meterFor(*this, EBUR128_MODE_M);
+    if (const int error = ebur128_set_max_window(meter.get(), std::max(milliseconds, 1UL));
+        error != EBUR128_ERROR_NO_CHANGE) {
+        check(error);
+    }
+    double loudest = -HUGE_VAL;
+    for (std::size_t fed = 0; fed < frames;) {
+        const std::size_t next = fed < window ? window : std::min(fed + step, frames);
+        feed(meter, *this, fed, next);
+        fed = next;
+        double lufs = 0;
+        check(ebur128_loudness_window(meter.get(), milliseconds, &lufs));
+        loudest = std::max(loudest, lufs);
+    }
+    return loudest;
 }
 
 void Wave::amplify(double decibels) {

@@ -15,10 +15,17 @@ struct Wave {
 
     [[nodiscard]] std::size_t samplesIn(double duration) const;
     [[nodiscard]] double seconds() const;
-    /// In decibels.
+    /// Of the samples themselves, in decibels.
     [[nodiscard]] double peak() const;
-    /// The mean power of the sounding parts, in decibels: rests and dying tails do not count.
+    /// Of the sound that they stand for, between the samples too, in decibels (dBTP).
+    [[nodiscard]] double truePeak() const;
+    /// As people hear it, in LUFS: gated over the whole, so that rests and dying tails do not count. A wave that is
+    /// silent, or shorter than the 0.4 s that it takes to measure, gives minus infinity. One channel counts as
+    /// played from two speakers, as the book plays it.
     [[nodiscard]] double loudness() const;
+    /// In LUFS, as `loudness` weighs it: of the loudest 0.4 s, or of the whole when it is shorter. This is what
+    /// tells how loud a short effect is heard.
+    [[nodiscard]] double loudestMoment() const;
 
     void amplify(double decibels);
     void add(const Wave& other);

@@ -39,7 +39,8 @@ public:
     void open(const std::string& address) override { note({"open", address}); }
     void write(std::string_view line) override { note({"debug", std::string(line)}); }
 
-    void playEffect(const timeline::Sound& sound, timeline::SoundSource /*source*/) override {
+    void playEffect(const timeline::Sound& sound, timeline::SoundSource /*source*/,
+                    timeline::Variation /*variation*/) override {
         note({"sound", sound.name});
     }
     void startTune(const timeline::Sound& sound) override { note({"sound", sound.name}); }

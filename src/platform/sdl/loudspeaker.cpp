@@ -1,5 +1,6 @@
 #include "platform/sdl/loudspeaker.h"
 
+#include <cmath>
 #include <utility>
 
 namespace fern::platform::sdl {
@@ -8,10 +9,30 @@ namespace {
 using timeline::Sound;
 using timeline::SoundSource;
 
-/// Far longer than any effect lasts.
-constexpr std::chrono::seconds kIdleTime{30};
+/// Longer than any effect lasts: one that the page no longer wants is freed once it has surely ended.
+constexpr std::chrono::seconds kIdleTime{3};
+/// The device's samples: floats, left and right in turn.
+constexpr int kChannels = 2;
 constexpr int kEveryChannel = -1;
 constexpr int kForever = -1;
+
+/// Played faster, an effect is higher. Each frame of the copy is read between two of the effect's.
+std::vector<float> retuned(const Mix_Chunk& effect, double semitones) {
+    const double step = std::pow(2, semitones / 12);
+    const std::span original(reinterpret_cast<const float*>(effect.abuf), effect.alen / sizeof(float));
+    const std::size_t frames = original.size() / kChannels;
+    std::vector<float> samples;
+    samples.reserve(static_cast<std::size_t>(static_cast<double>(original.size()) / step) + kChannels);
+    for (double at = 0; at + 1 < static_cast<double>(frames); at += step) {
+        const auto before = static_cast<std::size_t>(at);
+        const auto share = static_cast<float>(at - static_cast<double>(before));
+        for (std::size_t side = 0; side < kChannels; ++side) {
+            samples.push_back(
+                std::lerp(original[before * kChannels + side], original[(before + 1) * kChannels + side], share));
+        }
+    }
+    return samples;
+}
 
 void limit(void* limiter, Uint8* stream, int bytes) {
     static_cast<Limiter*>(limiter)->process({reinterpret_cast<float*>(stream), bytes / sizeof(float)});
@@ -46,17 +67,33 @@ Loudspeaker::~Loudspeaker() {
     if (device_.open()) Mix_SetPostMix(nullptr, nullptr);
 }
 
-void Loudspeaker::playEffect(const Sound& sound, SoundSource source) {
+void Loudspeaker::playEffect(const Sound& sound, SoundSource source, timeline::Variation variation) {
     if (!device_.open()) return;
+    Effect& effect = effectFor(sound);
+    effect.lastWanted = std::chrono::steady_clock::now();
+    effect.waiting.push_back({source, variation});
+    startWaiting(effect);
+}
+
+void Loudspeaker::keepReady(std::span<const Sound* const> effects) {
+    if (!device_.open()) return;
+    const auto now = std::chrono::steady_clock::now();
+    for (auto& [sound, effect] : effects_) {
+        // One that is still ringing as the page turns may end.
+        if (effect.kept) effect.lastWanted = now;
+        effect.kept = false;
+    }
+    for (const Sound* sound : effects) effectFor(*sound).kept = true;
+}
+
+Loudspeaker::Effect& Loudspeaker::effectFor(const Sound& sound) {
     const auto [place, isNew] = effects_.try_emplace(&sound);
     Effect& effect = place->second;
     if (isNew) {
         effect.decoding =
             decoder_.start([file = folder_ / sound.file] { return ChunkHandle(Mix_LoadWAV(file.c_str())); });
     }
-    effect.lastWanted = std::chrono::steady_clock::now();
-    effect.waiting.push_back(source);
-    startWaiting(effect);
+    return effect;
 }
 
 void Loudspeaker::startTune(const Sound& sound) {
@@ -83,25 +120,45 @@ void Loudspeaker::setVolume(SoundSource source, double volume) {
     if (!device_.open()) return;
     volumeOf(source) = static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
     Mix_VolumeMusic(timelineVolume_);
-    for (int channel = 0; const SoundSource starter : channels_) Mix_Volume(channel++, volumeOf(starter));
+    for (int channel = 0; channel < std::ssize(channels_); ++channel) setVolumeOf(channel);
 }
 
 void Loudspeaker::update() {
     for (auto& [sound, effect] : effects_) startWaiting(effect);
     const auto longAgo = std::chrono::steady_clock::now() - kIdleTime;
-    std::erase_if(effects_, [&](const auto& entry) { return entry.second.lastWanted < longAgo; });
+    std::erase_if(effects_, [&](const auto& entry) { return !entry.second.kept && entry.second.lastWanted < longAgo; });
 }
 
 void Loudspeaker::startWaiting(Effect& effect) {
     if (isReady(effect.decoding)) effect.samples = effect.decoding.get();
     if (effect.decoding.valid()) return;
-    for (const SoundSource source : std::exchange(effect.waiting, {})) {
+    for (const Start& waiting : std::exchange(effect.waiting, {})) {
         if (!effect.samples) break;
-        const int channel = freeChannel();
-        channels_[channel] = source;
-        Mix_Volume(channel, volumeOf(source));
-        Mix_PlayChannel(channel, effect.samples.get(), 0);
+        start(*effect.samples, waiting);
     }
+}
+
+void Loudspeaker::start(Mix_Chunk& samples, Start start) {
+    const int number = freeChannel();
+    Channel& channel = channels_[number];
+    channel.source = start.source;
+    channel.gain = std::pow(10, start.variation.decibels / 20);
+    channel.copy.reset();
+    channel.varied = {};
+    Mix_Chunk* played = &samples;
+    if (start.variation.semitones != 0) {
+        channel.varied = retuned(samples, start.variation.semitones);
+        channel.copy.reset(Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(channel.varied.data()),
+                                             static_cast<Uint32>(channel.varied.size() * sizeof(float))));
+        if (channel.copy) played = channel.copy.get();
+    }
+    setVolumeOf(number);
+    Mix_PlayChannel(number, played, 0);
+}
+
+void Loudspeaker::setVolumeOf(int channel) {
+    const Channel& playing = channels_[channel];
+    Mix_Volume(channel, static_cast<int>(std::lround(volumeOf(playing.source) * playing.gain)));
 }
 
 int Loudspeaker::freeChannel() {

@@ -12,8 +12,8 @@
 
 namespace fern::platform::sdl {
 
-/// Streams tunes, and decodes each effect when it is first wanted. Without a sound device it does nothing, and a
-/// sound whose file is missing or damaged is silent.
+/// Streams tunes, and decodes the effects of a page as it opens, or an effect when it is first wanted. Without a
+/// sound device it does nothing, and a sound whose file is missing or damaged is silent.
 class Loudspeaker final : public timeline::Speaker {
 public:
     /// The rate at which the sounds are baked, so that only the final mix may need resampling.
@@ -23,13 +23,14 @@ public:
     explicit Loudspeaker(std::filesystem::path contentFolder);
     ~Loudspeaker() override;
 
-    void playEffect(const timeline::Sound& sound, timeline::SoundSource source) override;
+    void playEffect(const timeline::Sound& sound, timeline::SoundSource source, timeline::Variation variation) override;
+    void keepReady(std::span<const timeline::Sound* const> effects) override;
     void startTune(const timeline::Sound& sound) override;
     void stopTune(const timeline::Sound& sound) override;
     void stopAll() override;
     void setVolume(timeline::SoundSource source, double volume) override;
 
-    /// Starts the effects that have been decoded meanwhile, and frees those that have long been silent.
+    /// Starts the effects that have been decoded meanwhile, and frees those that are no longer wanted.
     void update();
 
 private:
@@ -46,16 +47,35 @@ private:
         bool open_ = false;
     };
 
+    struct Start {
+        timeline::SoundSource source;
+        timeline::Variation variation;
+    };
+
     struct Effect {
         std::future<ChunkHandle> decoding;
         ChunkHandle samples;
         /// Who has asked for it while it was being decoded.
-        std::vector<timeline::SoundSource> waiting;
+        std::vector<Start> waiting;
         std::chrono::steady_clock::time_point lastWanted;
+        /// The page that shows may play it.
+        bool kept = false;
     };
 
+    struct Channel {
+        /// Who started what it plays, which decides its volume, with the variation's own.
+        timeline::SoundSource source = timeline::SoundSource::Code;
+        double gain = 1;
+        /// A varied copy of the effect, and the samples that it points into.
+        std::vector<float> varied;
+        ChunkHandle copy;
+    };
+
+    Effect& effectFor(const timeline::Sound& sound);
     void startWaiting(Effect& effect);
+    void start(Mix_Chunk& samples, Start start);
     int freeChannel();
+    void setVolumeOf(int channel);
     void streamNewestTune();
     int& volumeOf(timeline::SoundSource source);
 
@@ -64,8 +84,7 @@ private:
     Limiter limiter_;
     Device device_;
     std::map<const timeline::Sound*, Effect> effects_;
-    /// Who started what each channel plays.
-    std::vector<timeline::SoundSource> channels_;
+    std::vector<Channel> channels_;
     /// There is one stream, so only the last of these is heard.
     std::vector<const timeline::Sound*> tunes_;
     Handle<Mix_Music, Mix_FreeMusic> stream_;

@@ -44,13 +44,20 @@ void Mixer::openScene(const Symbol& root, const Scene& scene, int frame) {
         if (layer.kind != Layer::Kind::Clip || layer.first > frame || layer.last < frame) continue;
         addCues(library_, library_.symbols[static_cast<std::size_t>(layer.source)], onPage);
     }
-    Names cued;
-    for (const Symbol& symbol : library_.symbols) {
-        for (const Cue& cue : symbol.cues) cued.insert(cue.sound);
+    if (!playedByCode_) {
+        Names cued;
+        for (const Symbol& symbol : library_.symbols) {
+            for (const Cue& cue : symbol.cues) cued.insert(cue.sound);
+        }
+        playedByCode_.emplace();
+        for (const Sound& sound : library_.sounds) {
+            if (!cued.contains(sound.name)) playedByCode_->insert(sound.name);
+        }
     }
     std::vector<const Sound*> effects;
     for (const Sound& sound : library_.sounds) {
-        if (!sound.tune && (onPage.contains(sound.name) || !cued.contains(sound.name))) effects.push_back(&sound);
+        if (!sound.tune && (onPage.contains(sound.name) || playedByCode_->contains(sound.name)))
+            effects.push_back(&sound);
     }
     speaker_.keepReady(effects);
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <optional>
+#include <set>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -49,6 +51,9 @@ private:
     Speaker& speaker_;
     DebugSink debug_;
     RandomSource random_;
+    /// The effects that no clip cues, which only code plays and every page may want. The library is whole by the
+    /// first page, and never changes after, so this is found then, once.
+    std::optional<std::set<std::string_view>> playedByCode_;
     double volume_ = 1;
     double rootVolume_ = 1;
     std::vector<const Sound*> tunes_;

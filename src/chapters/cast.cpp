@@ -32,12 +32,12 @@ timeline::ClipClasses cast() {
     using namespace chapter5;
 
     timeline::ClipClasses all;
-    all.merge(classesOf<tvmombbt1_170, oviabt1_134, rhamabt1_81, dragonfbt3_211, eggbt1_72>());
-    all.merge(classesOf<tvmom1bt1_392, egg1bt1_346, egg3mv1_6_325>());
-    all.merge(classesOf<vupi1bt_511, tvcap1bt_473, tvmoma2bt_504>());
-    all.merge(classesOf<vupi2bt_580, rap1bt_529>());
-    all.merge(classesOf<tvcap3bt_733, ankyl2bt_685, vupi3bt_743, bigterri2bt_694, grassbt1_640>());
-    all.merge(classesOf<OneTapClip>());
+    timeline::addClasses(all, classesOf<tvmombbt1_170, oviabt1_134, rhamabt1_81, dragonfbt3_211, eggbt1_72>());
+    timeline::addClasses(all, classesOf<tvmom1bt1_392, egg1bt1_346, egg3mv1_6_325>());
+    timeline::addClasses(all, classesOf<vupi1bt_511, tvcap1bt_473, tvmoma2bt_504>());
+    timeline::addClasses(all, classesOf<vupi2bt_580, rap1bt_529>());
+    timeline::addClasses(all, classesOf<tvcap3bt_733, ankyl2bt_685, vupi3bt_743, bigterri2bt_694, grassbt1_640>());
+    timeline::addClasses(all, classesOf<OneTapClip>());
     return all;
 }
 

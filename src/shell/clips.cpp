@@ -15,9 +15,10 @@ namespace fern::shell {
 timeline::ClipClasses clips(std::string_view catchGame, const Reset& reset) {
     timeline::ClipClasses classes =
         timeline::classesOf<icon_clearbt_14, story_ic_back_56, soundbt_231, mc_피아노_819>();
-    classes.emplace(homebt2_919::kSymbol, [catchGame] { return std::make_shared<homebt2_919>(catchGame); });
+    timeline::addClass(classes, homebt2_919::kSymbol, [catchGame] { return std::make_shared<homebt2_919>(catchGame); });
     for (const NavigationClip::Row& control : NavigationClip::kFamily) {
-        classes.emplace(control.symbol, [&control, reset] { return std::make_shared<NavigationClip>(control, reset); });
+        timeline::addClass(classes, control.symbol,
+                           [&control, reset] { return std::make_shared<NavigationClip>(control, reset); });
     }
     return classes;
 }

@@ -22,9 +22,9 @@ template <class T>
 requires SingleClass<T> || FamilyClass<T>
 void addClass(ClipClasses& classes) {
     if constexpr (SingleClass<T>) {
-        classes.emplace(T::kSymbol, [] { return std::make_shared<T>(); });
+        addClass(classes, T::kSymbol, [] { return std::make_shared<T>(); });
     } else {
-        for (const auto& row : T::kFamily) classes.emplace(row.symbol, [&row] { return std::make_shared<T>(row); });
+        for (const auto& row : T::kFamily) addClass(classes, row.symbol, [&row] { return std::make_shared<T>(row); });
     }
 }
 

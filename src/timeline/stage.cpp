@@ -14,6 +14,16 @@ RandomSource seededRandom(std::uint32_t seed) {
     };
 }
 
+void addClass(ClipClasses& classes, std::string_view symbol, ClipClasses::mapped_type make) {
+    if (!classes.emplace(symbol, std::move(make)).second) {
+        throw std::logic_error("two classes for the symbol " + std::string(symbol));
+    }
+}
+
+void addClasses(ClipClasses& classes, const ClipClasses& more) {
+    for (const auto& [symbol, make] : more) addClass(classes, symbol, make);
+}
+
 namespace {
 
 /// The sounds vary from a stream of their own, seeded once from the book's, so that how often an effect plays never

@@ -21,6 +21,12 @@ class Timer;
 /// Gives symbols their classes. A symbol that is not listed makes a plain `Clip`.
 using ClipClasses = std::map<std::string, std::function<std::shared_ptr<Clip>()>, std::less<>>;
 
+/// Gives the symbol its class. A second class for one symbol is a mistake in the code, which would otherwise keep the
+/// first and never make the other: it throws, naming the symbol.
+void addClass(ClipClasses& classes, std::string_view symbol, ClipClasses::mapped_type make);
+/// Adds each of `more`, as `addClass` does.
+void addClasses(ClipClasses& classes, const ClipClasses& more);
+
 /// The same seed gives the same numbers on every machine.
 RandomSource seededRandom(std::uint32_t seed);
 
@@ -45,8 +51,8 @@ public:
     Stage(const Library& library, Speaker& speaker, StageOptions options = {});
     ~Stage() override;
 
-    /// Holds for the clips made from now on.
-    void addClasses(ClipClasses classes) { classes_.merge(classes); }
+    /// Holds for the clips made from now on. Throws if one of them names a symbol that already has a class.
+    void addClasses(const ClipClasses& classes) { timeline::addClasses(classes_, classes); }
     /// Gives the root its symbol, puts it on the stage and runs its frame 1. Throws if there is no such symbol.
     void open(std::shared_ptr<Clip> root, std::string_view symbol);
     Clip& root() const { return *root_; }

@@ -1,9 +1,25 @@
+#include <array>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
 #include "small_stage.h"
+#include "timeline/clip_classes.h"
 
 namespace fern::timeline {
 namespace {
 
 using ClipTest = SmallStage;
+
+/// A family whose table names one symbol twice.
+struct Twins final : Clip {
+    struct Row {
+        std::string_view symbol;
+    };
+    static constexpr std::array kFamily{Row{"twin_1"}, Row{"twin_2"}, Row{"twin_1"}};
+    explicit Twins(const Row& /*row*/) {}
+};
 
 TEST_F(ClipTest, ScriptsRunOnEachArrivalAndAChildPlaysOnWhileItsParentRests) {
     define("root", 9, {nested("tree", define("tree", 3))});
@@ -197,6 +213,20 @@ TEST_F(ClipTest, HandlersHaveAnIdentityAndLapseWithTheirOwner) {
     tick();
     EXPECT_EQ(count, 11);
     EXPECT_EQ(takeLog(), (Lines{"kept", "kept"}));
+}
+
+TEST_F(ClipTest, TwoClassesForOneSymbolStopWithItsName) {
+    const auto refusal = [](const std::function<void()>& registering) {
+        try {
+            registering();
+        } catch (const std::logic_error& error) {
+            return std::string(error.what());
+        }
+        return std::string("nothing");
+    };
+    construct("tree", [](Clip& /*tree*/) {});
+    EXPECT_EQ(refusal([&] { construct("tree", [](Clip& /*tree*/) {}); }), "two classes for the symbol tree");
+    EXPECT_EQ(refusal([] { classesOf<Twins>(); }), "two classes for the symbol twin_1");
 }
 
 }  // namespace

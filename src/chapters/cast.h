@@ -12,15 +12,17 @@
 
 namespace fern::chapters {
 
-/// The classes of all five chapters' scripted clips.
+inline constexpr int kChapters = 5;
+
+/// The classes of all five chapters' scripted clips, each from its role in the cast.
 timeline::ClipClasses cast();
 
 /// Chapter 1 to 5's cast, or none.
 constexpr std::span<const Role> rolesOf(int chapter) {
-    constexpr std::array<std::span<const Role>, 5> kChapters{chapter1::kCast, chapter2::kCast, chapter3::kCast,
-                                                             chapter4::kCast, chapter5::kCast};
-    if (chapter < 1 || chapter > static_cast<int>(kChapters.size())) return {};
-    return kChapters[chapter - 1];
+    constexpr std::array<std::span<const Role>, kChapters> kCasts{chapter1::kCast, chapter2::kCast, chapter3::kCast,
+                                                                  chapter4::kCast, chapter5::kCast};
+    if (chapter < 1 || chapter > kChapters) return {};
+    return kCasts[chapter - 1];
 }
 
 /// Halts the chapter's cast on the root, or only those of it that its film has, just before a control turns the page.

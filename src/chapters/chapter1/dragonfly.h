@@ -1,16 +1,18 @@
 #pragma once
 
-#include <string_view>
-
 #include "chapters/chapter1/frames.h"
 #include "chapters/chapter1/nest_visitor.h"
+#include "chapters/role.h"
 
 namespace fern::chapters::chapter1 {
 
 /// The dragonfly lures the skink to the nest, and Mother shoos them both.
 class dragonfbt3_211 final : public NestVisitor {
 public:
-    static constexpr std::string_view kSymbol = "dragonfbt3_211";
+    static constexpr Role kRole{.instance = dragonfly::kName,
+                                .symbol = "dragonfbt3_211",
+                                .leaving = Role::Rewind,
+                                .make = made<dragonfbt3_211>};
 
     dragonfbt3_211() {
         restAt(dragonfly::kHovering, "dragonf1btn", &dragonfbt3_211::dragonf1btnhandler);

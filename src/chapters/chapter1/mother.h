@@ -1,16 +1,16 @@
 #pragma once
 
-#include <string_view>
-
 #include "chapters/chapter1/frames.h"
 #include "chapters/character_clip.h"
+#include "chapters/role.h"
 
 namespace fern::chapters::chapter1 {
 
 /// Mother shoos her visitors away, but once Ovi is at the nest she wanders off and misses the theft.
 class tvmombbt1_170 final : public CharacterClip {
 public:
-    static constexpr std::string_view kSymbol = "tvmombbt1_170";
+    static constexpr Role kRole{
+        .instance = mother::kName, .symbol = "tvmombbt1_170", .leaving = Role::Rewind, .make = made<tvmombbt1_170>};
 
     tvmombbt1_170() {
         restAt(mother::kBrooding, "tvmom1btn", &tvmombbt1_170::tvmom1btnhandler);

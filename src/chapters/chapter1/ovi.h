@@ -1,16 +1,16 @@
 #pragma once
 
-#include <string_view>
-
 #include "chapters/chapter1/frames.h"
 #include "chapters/chapter1/nest_visitor.h"
+#include "chapters/role.h"
 
 namespace fern::chapters::chapter1 {
 
 /// Ovi creeps up and takes the wrong two eggs. Only Mother's return makes her give them back.
 class oviabt1_134 final : public NestVisitor {
 public:
-    static constexpr std::string_view kSymbol = "oviabt1_134";
+    static constexpr Role kRole{
+        .instance = ovi::kName, .symbol = "oviabt1_134", .leaving = Role::Stop, .make = made<oviabt1_134>};
 
     oviabt1_134() {
         restAt(ovi::kPeeking, "ovi1btn", &oviabt1_134::ovi1btnhandler);

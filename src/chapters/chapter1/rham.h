@@ -1,16 +1,16 @@
 #pragma once
 
-#include <string_view>
-
 #include "chapters/chapter1/frames.h"
 #include "chapters/chapter1/nest_visitor.h"
+#include "chapters/role.h"
 
 namespace fern::chapters::chapter1 {
 
 /// Rham comes to the nest twice and is shooed twice. In between he sulks on a rock until Mother hurries back.
 class rhamabt1_81 final : public NestVisitor {
 public:
-    static constexpr std::string_view kSymbol = "rhamabt1_81";
+    static constexpr Role kRole{
+        .instance = rham::kName, .symbol = "rhamabt1_81", .leaving = Role::Rewind, .make = made<rhamabt1_81>};
 
     rhamabt1_81() {
         restAt(rham::kOnTheBranch, "rham1btn", &rhamabt1_81::rham1btnhandler);

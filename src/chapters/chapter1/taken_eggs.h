@@ -5,6 +5,7 @@
 
 #include "chapters/chapter1/frames.h"
 #include "chapters/character_clip.h"
+#include "chapters/role.h"
 
 namespace fern::chapters::chapter1 {
 
@@ -12,26 +13,9 @@ namespace fern::chapters::chapter1 {
 class eggbt1_72 final : public CharacterClip {
 public:
     struct Row {
-        std::string_view symbol;
+        Role role;
         std::array<std::string_view, 3> buttons;
         Moment untouched, wobble, wobbled, onTheBank, home;
-    };
-
-    static constexpr std::array kFamily{
-        Row{.symbol = "eggbt1_72",
-            .buttons = {"egg2btn", "egg2_1btn", "egg2_2btn"},
-            .untouched = first_egg::kUntouched,
-            .wobble = first_egg::kWobble,
-            .wobbled = first_egg::kWobbled,
-            .onTheBank = first_egg::kOnTheBank,
-            .home = first_egg::kHome},
-        Row{.symbol = "eggbt2_74",
-            .buttons = {"egg3btn", "egg3_1btn", "egg3_2btn"},
-            .untouched = second_egg::kUntouched,
-            .wobble = second_egg::kWobble,
-            .wobbled = second_egg::kWobbled,
-            .onTheBank = second_egg::kOnTheBank,
-            .home = second_egg::kHome},
     };
 
     explicit eggbt1_72(const Row& egg) : egg_(egg) {
@@ -51,5 +35,26 @@ private:
 
     const Row& egg_;
 };
+
+inline constexpr eggbt1_72::Row kFirstEgg{.role = {.instance = first_egg::kName,
+                                                   .symbol = "eggbt1_72",
+                                                   .leaving = Role::Stay,
+                                                   .make = madeFrom<eggbt1_72, kFirstEgg>},
+                                          .buttons = {"egg2btn", "egg2_1btn", "egg2_2btn"},
+                                          .untouched = first_egg::kUntouched,
+                                          .wobble = first_egg::kWobble,
+                                          .wobbled = first_egg::kWobbled,
+                                          .onTheBank = first_egg::kOnTheBank,
+                                          .home = first_egg::kHome};
+inline constexpr eggbt1_72::Row kSecondEgg{.role = {.instance = second_egg::kName,
+                                                    .symbol = "eggbt2_74",
+                                                    .leaving = Role::Stay,
+                                                    .make = madeFrom<eggbt1_72, kSecondEgg>},
+                                           .buttons = {"egg3btn", "egg3_1btn", "egg3_2btn"},
+                                           .untouched = second_egg::kUntouched,
+                                           .wobble = second_egg::kWobble,
+                                           .wobbled = second_egg::kWobbled,
+                                           .onTheBank = second_egg::kOnTheBank,
+                                           .home = second_egg::kHome};
 
 }  // namespace fern::chapters::chapter1

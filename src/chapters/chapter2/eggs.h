@@ -5,6 +5,7 @@
 
 #include "chapters/chapter2/frames.h"
 #include "chapters/character_clip.h"
+#include "chapters/role.h"
 
 namespace fern::chapters::chapter2 {
 
@@ -20,41 +21,11 @@ public:
     static constexpr Welcome kFanfare{first_neighbour::kNod, second_neighbour::kNod, mother::kTrumpet};
 
     struct Row {
-        std::string_view symbol;
+        Role role;
         std::array<std::string_view, 4> buttons;
         Moment whole, cracked, peeping, hatched;
         int trickEnd, toddleEnd;
         Welcome welcome;
-    };
-
-    static constexpr std::array kFamily{
-        Row{.symbol = "egg1bt1_346",
-            .buttons = {"egg1mv1btn", "egg1mv2btn", "egg1mv3btn", "egg1mv4btn"},
-            .whole = first_egg::kWhole,
-            .cracked = first_egg::kCracked,
-            .peeping = first_egg::kPeeping,
-            .hatched = first_egg::kHatched,
-            .trickEnd = first_egg::kTrickEnd,
-            .toddleEnd = first_egg::kToddleEnd,
-            .welcome = kLaughter},
-        Row{.symbol = "egg2bt1_255",
-            .buttons = {"egg2mv1btn", "egg2mv2btn", "egg2mv3btn", "egg2mv4btn"},
-            .whole = second_egg::kWhole,
-            .cracked = second_egg::kCracked,
-            .peeping = second_egg::kPeeping,
-            .hatched = second_egg::kHatched,
-            .trickEnd = second_egg::kTrickEnd,
-            .toddleEnd = second_egg::kToddleEnd,
-            .welcome = kFanfare},
-        Row{.symbol = "egg3bt1_300",
-            .buttons = {"egg3mv1btn", "egg3mv2btn", "egg3mv3btn", "egg3mv4btn"},
-            .whole = third_egg::kWhole,
-            .cracked = third_egg::kCracked,
-            .peeping = third_egg::kPeeping,
-            .hatched = third_egg::kHatched,
-            .trickEnd = third_egg::kTrickEnd,
-            .toddleEnd = third_egg::kToddleEnd,
-            .welcome = kFanfare},
     };
 
     explicit egg1bt1_346(const Row& egg) : egg_(egg) {
@@ -78,5 +49,42 @@ private:
 
     const Row& egg_;
 };
+
+inline constexpr egg1bt1_346::Row kFirstEgg{.role = {.instance = first_egg::kName,
+                                                     .symbol = "egg1bt1_346",
+                                                     .leaving = Role::Rewind,
+                                                     .make = madeFrom<egg1bt1_346, kFirstEgg>},
+                                            .buttons = {"egg1mv1btn", "egg1mv2btn", "egg1mv3btn", "egg1mv4btn"},
+                                            .whole = first_egg::kWhole,
+                                            .cracked = first_egg::kCracked,
+                                            .peeping = first_egg::kPeeping,
+                                            .hatched = first_egg::kHatched,
+                                            .trickEnd = first_egg::kTrickEnd,
+                                            .toddleEnd = first_egg::kToddleEnd,
+                                            .welcome = egg1bt1_346::kLaughter};
+inline constexpr egg1bt1_346::Row kSecondEgg{.role = {.instance = second_egg::kName,
+                                                      .symbol = "egg2bt1_255",
+                                                      .leaving = Role::Rewind,
+                                                      .make = madeFrom<egg1bt1_346, kSecondEgg>},
+                                             .buttons = {"egg2mv1btn", "egg2mv2btn", "egg2mv3btn", "egg2mv4btn"},
+                                             .whole = second_egg::kWhole,
+                                             .cracked = second_egg::kCracked,
+                                             .peeping = second_egg::kPeeping,
+                                             .hatched = second_egg::kHatched,
+                                             .trickEnd = second_egg::kTrickEnd,
+                                             .toddleEnd = second_egg::kToddleEnd,
+                                             .welcome = egg1bt1_346::kFanfare};
+inline constexpr egg1bt1_346::Row kThirdEgg{.role = {.instance = third_egg::kName,
+                                                     .symbol = "egg3bt1_300",
+                                                     .leaving = Role::Rewind,
+                                                     .make = madeFrom<egg1bt1_346, kThirdEgg>},
+                                            .buttons = {"egg3mv1btn", "egg3mv2btn", "egg3mv3btn", "egg3mv4btn"},
+                                            .whole = third_egg::kWhole,
+                                            .cracked = third_egg::kCracked,
+                                            .peeping = third_egg::kPeeping,
+                                            .hatched = third_egg::kHatched,
+                                            .trickEnd = third_egg::kTrickEnd,
+                                            .toddleEnd = third_egg::kToddleEnd,
+                                            .welcome = egg1bt1_346::kFanfare};
 
 }  // namespace fern::chapters::chapter2

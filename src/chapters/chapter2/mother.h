@@ -1,16 +1,16 @@
 #pragma once
 
-#include <string_view>
-
 #include "chapters/chapter2/frames.h"
 #include "chapters/character_clip.h"
+#include "chapters/role.h"
 
 namespace fern::chapters::chapter2 {
 
 /// Mother hums while she waits. A tap on her head, once all three have hatched, is the finale.
 class tvmom1bt1_392 final : public CharacterClip {
 public:
-    static constexpr std::string_view kSymbol = "tvmom1bt1_392";
+    static constexpr Role kRole{
+        .instance = mother::kName, .symbol = "tvmom1bt1_392", .leaving = Role::Rewind, .make = made<tvmom1bt1_392>};
 
     tvmom1bt1_392() {
         restAt(mother::kWaiting, {{"tvmom1mv1btn", {this, &tvmom1bt1_392::tvmom1mv1btnhandler}},

@@ -1,16 +1,16 @@
 #pragma once
 
-#include <string_view>
-
 #include "chapters/chapter3/frames.h"
 #include "chapters/character_clip.h"
+#include "chapters/role.h"
 
 namespace fern::chapters::chapter3 {
 
 /// Cap makes his tail a slide, when Pip is there to try it and Mother to cheer.
 class tvcap1bt_473 final : public CharacterClip {
 public:
-    static constexpr std::string_view kSymbol = "tvcap1bt_473";
+    static constexpr Role kRole{
+        .instance = cap::kName, .symbol = "tvcap1bt_473", .leaving = Role::Rewind, .make = made<tvcap1bt_473>};
 
     tvcap1bt_473() {
         restAt(cap::kIdle, "tvcap1btn", &tvcap1bt_473::tvcap1btnhandler);

@@ -1,16 +1,16 @@
 #pragma once
 
-#include <string_view>
-
 #include "chapters/chapter3/frames.h"
 #include "chapters/character_clip.h"
+#include "chapters/role.h"
 
 namespace fern::chapters::chapter3 {
 
 /// Pip tumbles out of his log when Cap is free to notice, and the whole herd drops what it is doing.
 class vupi1bt_511 final : public CharacterClip {
 public:
-    static constexpr std::string_view kSymbol = "vupi1bt_511";
+    static constexpr Role kRole{
+        .instance = pip::kName, .symbol = "vupi1bt_511", .leaving = Role::Stop, .make = made<vupi1bt_511>};
 
     vupi1bt_511() {
         restAt(pip::kPeeking, "vupi1btn", &vupi1bt_511::vupi1btnhandler);

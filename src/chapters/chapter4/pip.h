@@ -1,16 +1,16 @@
 #pragma once
 
-#include <string_view>
-
 #include "chapters/chapter4/frames.h"
 #include "chapters/character_clip.h"
+#include "chapters/role.h"
 
 namespace fern::chapters::chapter4 {
 
 /// Pip dares to go for the berries only when both raptors are seen off. That is the finale.
 class vupi2bt_580 final : public CharacterClip {
 public:
-    static constexpr std::string_view kSymbol = "vupi2bt_580";
+    static constexpr Role kRole{
+        .instance = pip::kName, .symbol = "vupi2bt_580", .leaving = Role::Rewind, .make = made<vupi2bt_580>};
 
     vupi2bt_580() {
         restAt(pip::kHoping, "vupi2btn", &vupi2bt_580::vupi2btnhandler);

@@ -5,6 +5,7 @@
 
 #include "chapters/chapter4/frames.h"
 #include "chapters/character_clip.h"
+#include "chapters/role.h"
 
 namespace fern::chapters::chapter4 {
 
@@ -12,18 +13,11 @@ namespace fern::chapters::chapter4 {
 class rap1bt_529 final : public CharacterClip {
 public:
     struct Row {
-        std::string_view symbol;
+        Role role;
         std::string_view button;
         Moment prowling, showOff;
         int showOffEnd;
         Moment seenOff;
-    };
-
-    static constexpr std::array kFamily{
-        Row{"rap1bt_529", "rap1btn", first_raptor::kProwling, first_raptor::kShowOff, first_raptor::kShowOffEnd,
-            first_raptor::kDizzy},
-        Row{"rap2bt_587", "rap2btn", second_raptor::kProwling, second_raptor::kShowOff, second_raptor::kShowOffEnd,
-            second_raptor::kMuddy},
     };
 
     explicit rap1bt_529(const Row& raptor) : raptor_(raptor) {
@@ -37,5 +31,24 @@ private:
 
     const Row& raptor_;
 };
+
+inline constexpr rap1bt_529::Row kFirstRaptor{.role = {.instance = first_raptor::kName,
+                                                       .symbol = "rap1bt_529",
+                                                       .leaving = Role::Rewind,
+                                                       .make = madeFrom<rap1bt_529, kFirstRaptor>},
+                                              .button = "rap1btn",
+                                              .prowling = first_raptor::kProwling,
+                                              .showOff = first_raptor::kShowOff,
+                                              .showOffEnd = first_raptor::kShowOffEnd,
+                                              .seenOff = first_raptor::kDizzy};
+inline constexpr rap1bt_529::Row kSecondRaptor{.role = {.instance = second_raptor::kName,
+                                                        .symbol = "rap2bt_587",
+                                                        .leaving = Role::Rewind,
+                                                        .make = madeFrom<rap1bt_529, kSecondRaptor>},
+                                               .button = "rap2btn",
+                                               .prowling = second_raptor::kProwling,
+                                               .showOff = second_raptor::kShowOff,
+                                               .showOffEnd = second_raptor::kShowOffEnd,
+                                               .seenOff = second_raptor::kMuddy};
 
 }  // namespace fern::chapters::chapter4

@@ -1,16 +1,18 @@
 #pragma once
 
-#include <string_view>
-
 #include "chapters/chapter5/frames.h"
 #include "chapters/character_clip.h"
+#include "chapters/role.h"
 
 namespace fern::chapters::chapter5 {
 
 /// The big one waits to be called. His own tap, when Cap is free, is the finale.
 class bigterri2bt_694 final : public CharacterClip {
 public:
-    static constexpr std::string_view kSymbol = "bigterri2bt_694";
+    static constexpr Role kRole{.instance = big_one::kName,
+                                .symbol = "bigterri2bt_694",
+                                .leaving = Role::Rewind,
+                                .make = made<bigterri2bt_694>};
 
     bigterri2bt_694() {
         restAt(big_one::kOffStage);

@@ -1,16 +1,16 @@
 #pragma once
 
-#include <string_view>
-
 #include "chapters/chapter5/frames.h"
 #include "chapters/character_clip.h"
+#include "chapters/role.h"
 
 namespace fern::chapters::chapter5 {
 
 /// Cap listens for the big one, but not while the line is half made, nor once he has come.
 class tvcap3bt_733 final : public CharacterClip {
 public:
-    static constexpr std::string_view kSymbol = "tvcap3bt_733";
+    static constexpr Role kRole{
+        .instance = cap::kName, .symbol = "tvcap3bt_733", .leaving = Role::Rewind, .make = made<tvcap3bt_733>};
 
     tvcap3bt_733() {
         restAt(cap::kIdle, "tvcap2btn", &tvcap3bt_733::tvcap2btnhandler);

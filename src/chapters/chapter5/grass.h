@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "chapters/chapter5/frames.h"
+#include "chapters/role.h"
 #include "timeline/clip.h"
 
 namespace fern::chapters::chapter5 {
@@ -12,13 +13,8 @@ namespace fern::chapters::chapter5 {
 class grassbt1_640 final : public timeline::Clip {
 public:
     struct Row {
-        std::string_view symbol;
+        Role role;
         std::string_view button;
-    };
-
-    static constexpr std::array kFamily{
-        Row{"grassbt1_640", "grass1btn"},
-        Row{"grassbt2_644", "grass2btn"},
     };
 
     explicit grassbt1_640(const Row& tuft) : tuft_(tuft) {
@@ -34,5 +30,18 @@ private:
 
     const Row& tuft_;
 };
+
+inline constexpr grassbt1_640::Row kFirstTuft{.role = {.instance = "grassbt1",
+                                                       .symbol = "grassbt1_640",
+                                                       .leaving = Role::Rewind,
+                                                       .kind = Role::Scenery,
+                                                       .make = madeFrom<grassbt1_640, kFirstTuft>},
+                                              .button = "grass1btn"};
+inline constexpr grassbt1_640::Row kSecondTuft{.role = {.instance = "grassbt2",
+                                                        .symbol = "grassbt2_644",
+                                                        .leaving = Role::Rewind,
+                                                        .kind = Role::Scenery,
+                                                        .make = madeFrom<grassbt1_640, kSecondTuft>},
+                                               .button = "grass2btn"};
 
 }  // namespace fern::chapters::chapter5

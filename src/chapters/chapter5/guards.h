@@ -5,6 +5,7 @@
 
 #include "chapters/chapter5/frames.h"
 #include "chapters/character_clip.h"
+#include "chapters/role.h"
 
 namespace fern::chapters::chapter5 {
 
@@ -12,34 +13,10 @@ namespace fern::chapters::chapter5 {
 class ankyl2bt_685 final : public CharacterClip {
 public:
     struct Row {
-        std::string_view symbol;
+        Role role;
         std::array<std::string_view, 2> buttons;
         Moment arrived, feat, capAdmires, inLine;
         std::array<Moment, 2> othersInLine;
-    };
-
-    static constexpr std::array kFamily{
-        Row{.symbol = "ankyl2bt_685",
-            .buttons = {"ankyl2btn", "ankyl3btn"},
-            .arrived = ankylosaur::kArrived,
-            .feat = ankylosaur::kCrackLog,
-            .capAdmires = cap::kAdmireAnkylosaur,
-            .inLine = ankylosaur::kInLine,
-            .othersInLine = {triceratops::kInLine, brontosaur::kInLine}},
-        Row{.symbol = "bron1bt_651",
-            .buttons = {"bron1btn", "bron2btn"},
-            .arrived = brontosaur::kArrived,
-            .feat = brontosaur::kLookOut,
-            .capAdmires = cap::kAdmireBrontosaur,
-            .inLine = brontosaur::kInLine,
-            .othersInLine = {triceratops::kInLine, ankylosaur::kInLine}},
-        Row{.symbol = "tri2bt_721",
-            .buttons = {"tri2btn", "tri3btn"},
-            .arrived = triceratops::kArrived,
-            .feat = triceratops::kShoveBoulder,
-            .capAdmires = cap::kAdmireTriceratops,
-            .inLine = triceratops::kInLine,
-            .othersInLine = {brontosaur::kInLine, ankylosaur::kInLine}},
     };
 
     explicit ankyl2bt_685(const Row& guard) : guard_(guard) {
@@ -58,5 +35,36 @@ private:
 
     const Row& guard_;
 };
+
+inline constexpr ankyl2bt_685::Row kAnkylosaur{.role = {.instance = ankylosaur::kName,
+                                                        .symbol = "ankyl2bt_685",
+                                                        .leaving = Role::Rewind,
+                                                        .make = madeFrom<ankyl2bt_685, kAnkylosaur>},
+                                               .buttons = {"ankyl2btn", "ankyl3btn"},
+                                               .arrived = ankylosaur::kArrived,
+                                               .feat = ankylosaur::kCrackLog,
+                                               .capAdmires = cap::kAdmireAnkylosaur,
+                                               .inLine = ankylosaur::kInLine,
+                                               .othersInLine = {triceratops::kInLine, brontosaur::kInLine}};
+inline constexpr ankyl2bt_685::Row kBrontosaur{.role = {.instance = brontosaur::kName,
+                                                        .symbol = "bron1bt_651",
+                                                        .leaving = Role::Rewind,
+                                                        .make = madeFrom<ankyl2bt_685, kBrontosaur>},
+                                               .buttons = {"bron1btn", "bron2btn"},
+                                               .arrived = brontosaur::kArrived,
+                                               .feat = brontosaur::kLookOut,
+                                               .capAdmires = cap::kAdmireBrontosaur,
+                                               .inLine = brontosaur::kInLine,
+                                               .othersInLine = {triceratops::kInLine, ankylosaur::kInLine}};
+inline constexpr ankyl2bt_685::Row kTriceratops{.role = {.instance = triceratops::kName,
+                                                         .symbol = "tri2bt_721",
+                                                         .leaving = Role::Rewind,
+                                                         .make = madeFrom<ankyl2bt_685, kTriceratops>},
+                                                .buttons = {"tri2btn", "tri3btn"},
+                                                .arrived = triceratops::kArrived,
+                                                .feat = triceratops::kShoveBoulder,
+                                                .capAdmires = cap::kAdmireTriceratops,
+                                                .inLine = triceratops::kInLine,
+                                                .othersInLine = {brontosaur::kInLine, ankylosaur::kInLine}};
 
 }  // namespace fern::chapters::chapter5

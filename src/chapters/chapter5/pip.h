@@ -1,16 +1,16 @@
 #pragma once
 
-#include <string_view>
-
 #include "chapters/chapter5/frames.h"
 #include "chapters/character_clip.h"
+#include "chapters/role.h"
 
 namespace fern::chapters::chapter5 {
 
 /// Like any of the three friends, Pip calls the big one once the line is made.
 class vupi3bt_743 final : public CharacterClip {
 public:
-    static constexpr std::string_view kSymbol = "vupi3bt_743";
+    static constexpr Role kRole{
+        .instance = pip::kName, .symbol = "vupi3bt_743", .leaving = Role::Rewind, .make = made<vupi3bt_743>};
 
     vupi3bt_743() { restAt(pip::kArrived, "vupi3btn", &vupi3bt_743::vupi3btnhandler); }
 

@@ -6,6 +6,8 @@
 namespace fern::chapters {
 
 void CharacterClip::restAt(Moment rest, std::initializer_list<Button> buttons) {
+    Rest& noted = rests_.emplace_back(Rest{rest.frame, {}});
+    for (const Button& button : buttons) noted.buttons.push_back(button.child);
     setScript(rest.frame, [this, shown = std::vector(buttons)] {
         stop();
         for (const Button& button : shown) listen(button.child, timeline::Event::Tap, button.handler);
@@ -13,7 +15,10 @@ void CharacterClip::restAt(Moment rest, std::initializer_list<Button> buttons) {
 }
 
 void CharacterClip::returnTo(Moment rest, std::initializer_list<int> segmentEnds) {
-    for (const int end : segmentEnds) setScript(end, [this, rest] { stopAt(rest.frame); });
+    for (const int end : segmentEnds) {
+        returns_.push_back({end, rest.frame});
+        setScript(end, [this, rest] { stopAt(rest.frame); });
+    }
 }
 
 bool CharacterClip::standsAt(Moment moment) const {

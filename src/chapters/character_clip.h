@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 #include <string_view>
+#include <vector>
 
 #include "chapters/moment.h"
 #include "timeline/clip.h"
@@ -11,6 +12,22 @@ namespace fern::chapters {
 /// One of a chapter's cast, who waits at rest frames for taps. Where the characters stand is all the state that a
 /// chapter has: a tap looks at that, and sends some of them on.
 class CharacterClip : public timeline::Clip {
+public:
+    /// A frame on which it stops, with the children that take taps there.
+    struct Rest {
+        int frame;
+        std::vector<std::string_view> buttons;
+    };
+    /// A segment that ends on that frame by going back to that rest.
+    struct Return {
+        int segmentEnd;
+        int rest;
+    };
+
+    /// What its art must give it: the content is checked against these.
+    const std::vector<Rest>& rests() const { return rests_; }
+    const std::vector<Return>& returns() const { return returns_; }
+
 protected:
     /// A child that takes taps, and what they do.
     struct Button {
@@ -33,6 +50,10 @@ protected:
     /// Plays that character from there, whatever it was doing. Sent to where it rests, it simply plays on.
     void send(Moment moment) const;
     void sendAll(std::initializer_list<Moment> moments) const;
+
+private:
+    std::vector<Rest> rests_;
+    std::vector<Return> returns_;
 };
 
 }  // namespace fern::chapters

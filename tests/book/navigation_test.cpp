@@ -16,24 +16,88 @@ using Names = std::vector<std::string>;
 
 constexpr int kMenu = 4;
 
-/// What a control does to the clips that it leaves behind.
-struct Reset {
-    Names rewound = {};
-    Names stopped = {};
-    Names untouched = {};
-    /// Rewound too, but no part of the film.
-    Names scenery = {};
+/// What leaving a page or a film does to one of the clips that it leaves behind.
+enum class Halt {
+    /// To frame 1, and stopped there.
+    Rewind,
+    /// Stopped where it stands.
+    Stop,
+    /// Left playing.
+    Stay,
+    /// Not shown there.
+    Absent,
 };
 
-/// Sorted from the chapter's cast.
-Reset resetOf(int chapter) {
+/// What the book shows and does, not what its cast tables say.
+struct Left {
+    std::string instance;
+    Halt page;
+    /// The film's return button leaves the tune to the page it returns to, and chapter 2's film has no trees.
+    Halt film;
+};
+
+// clang-format off
+const std::vector<std::vector<Left>> kLeftBehind{
+    {{"bgm1",        Halt::Rewind, Halt::Absent},
+     {"rhambt1",     Halt::Rewind, Halt::Rewind},
+     {"dragonfbt1",  Halt::Rewind, Halt::Rewind},
+     {"ovibt1",      Halt::Stop,   Halt::Stop},
+     {"treebracbt1", Halt::Stop,   Halt::Stop},
+     {"treebracbt3", Halt::Stop,   Halt::Stop},
+     {"tvmom1bt",    Halt::Rewind, Halt::Rewind},
+     {"eggbt1",      Halt::Stay,   Halt::Absent},
+     {"eggbt2",      Halt::Stay,   Halt::Absent},
+     {"eggbt3",      Halt::Stay,   Halt::Absent},
+     {"eggbt4",      Halt::Stay,   Halt::Absent}},
+    {{"bgm2",        Halt::Rewind, Halt::Absent},
+     {"tvmom1bt1",   Halt::Rewind, Halt::Rewind},
+     {"tree1bt",     Halt::Rewind, Halt::Absent},
+     {"tree2bt",     Halt::Rewind, Halt::Absent},
+     {"tree4bt",     Halt::Rewind, Halt::Absent},
+     {"tree5bt",     Halt::Rewind, Halt::Absent},
+     {"egg3bt1",     Halt::Rewind, Halt::Rewind},
+     {"egg2bt1",     Halt::Rewind, Halt::Rewind},
+     {"egg1bt1",     Halt::Rewind, Halt::Rewind},
+     {"tvneigh1bt1", Halt::Stop,   Halt::Stop},
+     {"tvneigh2bt1", Halt::Stop,   Halt::Stop}},
+    {{"bgm3",        Halt::Rewind, Halt::Absent},
+     {"tvbabybt3",   Halt::Stop,   Halt::Stop},
+     {"tvbabybt1",   Halt::Stop,   Halt::Stop},
+     {"tvcapbt1",    Halt::Rewind, Halt::Rewind},
+     {"tvmombt2",    Halt::Rewind, Halt::Rewind},
+     {"tvneighbt1",  Halt::Stop,   Halt::Stop},
+     {"tvneighbt2",  Halt::Stop,   Halt::Stop},
+     {"vupibt1",     Halt::Stop,   Halt::Stop},
+     {"tvneighbt3",  Halt::Stay,   Halt::Stay}},
+    {{"bgm4",        Halt::Rewind, Halt::Absent},
+     {"ankylbt1",    Halt::Stop,   Halt::Stop},
+     {"tribt1",      Halt::Stop,   Halt::Stop},
+     {"rapbt1",      Halt::Rewind, Halt::Rewind},
+     {"vupibt2",     Halt::Rewind, Halt::Rewind},
+     {"rapbt2",      Halt::Rewind, Halt::Rewind},
+     {"dragonf5",    Halt::Stay,   Halt::Absent},
+     {"skink5",      Halt::Stay,   Halt::Absent}},
+    {{"bgm5",        Halt::Rewind, Halt::Absent},
+     {"bigterribt2", Halt::Rewind, Halt::Rewind},
+     {"bronbt1",     Halt::Rewind, Halt::Rewind},
+     {"ankylbt2",    Halt::Rewind, Halt::Rewind},
+     {"tribt2",      Halt::Rewind, Halt::Rewind},
+     {"vupibt3",     Halt::Rewind, Halt::Rewind},
+     {"tvcapbt3",    Halt::Rewind, Halt::Rewind},
+     {"grassbt1",    Halt::Rewind, Halt::Rewind},
+     {"grassbt2",    Halt::Rewind, Halt::Rewind},
+     {"grassbt3",    Halt::Rewind, Halt::Rewind}},
+};
+// clang-format on
+
+/// What leaving chapter 1 to 5's page, or its film, must do to each clip, by name.
+using Reset = std::map<std::string, Halt>;
+
+Reset resetOf(int chapter, bool film = false) {
     Reset reset;
-    for (const chapters::Role& role : chapters::rolesOf(chapter)) {
-        Names& names = role.leaving == chapters::Role::Stay        ? reset.untouched
-                       : role.leaving == chapters::Role::Stop      ? reset.stopped
-                       : role.presence == chapters::Role::PageOnly ? reset.scenery
-                                                                   : reset.rewound;
-        names.emplace_back(role.instance);
+    for (const Left& left : kLeftBehind[chapter - 1]) {
+        const Halt halt = film ? left.film : left.page;
+        if (halt != Halt::Absent) reset[left.instance] = halt;
     }
     return reset;
 }
@@ -102,11 +166,11 @@ struct Film {
 };
 
 const std::vector<Film> kFilms{
-    {Page::Chapter1, "autobt_240",  "return1_989",  980,  6,   kReset1},
-    {Page::Chapter2, "autobt2_441", "return2_1015", 559,  46,  kReset2},
-    {Page::Chapter3, "autobt3_525", "return3_1026", 591,  86,  kReset3},
-    {Page::Chapter4, "autobt4_636", "return4_1034", 664,  126, kReset4},
-    {Page::Chapter5, "autobt5_753", "return5_1048", 1212, 166, kReset5},
+    {Page::Chapter1, "autobt_240",  "return1_989",  980,  6,   resetOf(1, true)},
+    {Page::Chapter2, "autobt2_441", "return2_1015", 559,  46,  resetOf(2, true)},
+    {Page::Chapter3, "autobt3_525", "return3_1026", 591,  86,  resetOf(3, true)},
+    {Page::Chapter4, "autobt4_636", "return4_1034", 664,  126, resetOf(4, true)},
+    {Page::Chapter5, "autobt5_753", "return5_1048", 1212, 166, resetOf(5, true)},
 };
 // clang-format on
 
@@ -114,23 +178,24 @@ const std::vector<Film> kFilms{
 class LeftBehind {
 public:
     LeftBehind(Reader& reader, Reset reset) : reset_(std::move(reset)) {
-        reset_.rewound.insert(reset_.rewound.end(), reset_.scenery.begin(), reset_.scenery.end());
         for (const auto& child : reader.stage().root().children()) {
             if (auto clip = std::dynamic_pointer_cast<Clip>(child)) clips_[child->name()] = std::move(clip);
         }
-        for (const Names& names : {reset_.rewound, reset_.stopped, reset_.untouched}) {
-            for (const std::string& name : names) reader.clip(name).playFrom(hasRoom(name) ? kFreeFrame : 1);
-        }
+        for (const auto& [name, halt] : reset_) reader.clip(name).playFrom(hasRoom(name) ? kFreeFrame : 1);
     }
 
     void expectReset() const {
-        for (const std::string& name : reset_.rewound) {
-            EXPECT_TRUE(!clips_.at(name)->playing() && clips_.at(name)->currentFrame() == 1) << name;
+        for (const auto& [name, halt] : reset_) {
+            const Clip& clip = *clips_.at(name);
+            switch (halt) {
+                case Halt::Rewind: EXPECT_TRUE(!clip.playing() && clip.currentFrame() == 1) << name; break;
+                case Halt::Stop:
+                    EXPECT_TRUE(!clip.playing() && (clip.currentFrame() > 1 || !hasRoom(name))) << name;
+                    break;
+                case Halt::Stay: EXPECT_TRUE(clip.playing()) << name; break;
+                case Halt::Absent: break;
+            }
         }
-        for (const std::string& name : reset_.stopped) {
-            EXPECT_TRUE(!clips_.at(name)->playing() && (clips_.at(name)->currentFrame() > 1 || !hasRoom(name))) << name;
-        }
-        for (const std::string& name : reset_.untouched) EXPECT_TRUE(clips_.at(name)->playing()) << name;
     }
 
 private:
@@ -254,7 +319,7 @@ TEST(Films, EachCanBeLeftAtAnyTime) {
             for (const auto& child : reader.stage().root().children()) {
                 EXPECT_FALSE(characters.contains(child->symbolName())) << child->symbolName();
             }
-            const LeftBehind cast(reader, {film.reset.rewound, film.reset.stopped});
+            const LeftBehind cast(reader, film.reset);
             reader.events();
 
             EXPECT_EQ(reader.leaveBy(film.leave), 4);

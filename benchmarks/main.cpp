@@ -3,9 +3,12 @@
 #include <map>
 
 #include "benchmarks/measurements.h"
+#include "platform/sdl/host.h"
 
 int main(int argc, char** argv) try {
     using namespace fern::benchmarks;
+    // The book in its window is put together as the app does it, from the start.
+    fern::platform::sdl::settleProcess();
     std::map<std::string, std::function<void()>> measurements{
         {"launch", measureLaunch}, {"menu", measureMenu}, {"tours", measureTours}, {"minimised", measureMinimised}};
     for (const auto* passages : {&chapters(), &films()}) {

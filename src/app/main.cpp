@@ -28,6 +28,7 @@ void openHost(std::optional<platform::sdl::Host>& host, const std::filesystem::p
 }  // namespace
 
 int main() try {
+    platform::sdl::settleProcess();
     const auto folder = platform::sdl::contentFolder();
     // The window and the splash's image come up while the book is read, which thus keeps nobody waiting. Damaged
     // content is refused all the same, before the book starts.

@@ -52,7 +52,7 @@ struct Host::Parts {
     timeline::DrawList list;
 };
 
-Host::Host(const std::filesystem::path& contentFolder) {
+void settleProcess() {
     // Each thread that decodes pictures would otherwise keep a heap of its own, with the pages it has decoded in it.
     mallopt(M_ARENA_MAX, 2);
     // A bitmap lives only from its decoding to its upload. Left to itself, the allocator would soon take such blocks
@@ -60,8 +60,13 @@ Host::Host(const std::filesystem::path& contentFolder) {
     constexpr int kLargeBlock = 128 << 10;
     mallopt(M_MMAP_THRESHOLD, kLargeBlock);
     mallopt(M_TRIM_THRESHOLD, kLargeBlock);
-    parts_ = std::make_unique<Parts>(contentFolder);
+#ifdef __LINUX__
+    // The book writes nothing to storage, and neither should the graphics driver on its behalf.
+    SDL_setenv("MESA_SHADER_CACHE_DISABLE", "true", 0);
+#endif
 }
+
+Host::Host(const std::filesystem::path& contentFolder) : parts_(std::make_unique<Parts>(contentFolder)) {}
 
 Host::~Host() = default;
 

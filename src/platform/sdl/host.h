@@ -8,6 +8,11 @@
 
 namespace fern::platform::sdl {
 
+/// Sets what holds for the whole process: how the allocator keeps its heaps, and what the graphics driver finds in the
+/// environment. Neither may change while another thread allocates or reads the environment, so this comes first of all,
+/// before any thread starts.
+void settleProcess();
+
 /// The real world of the book: a window, a loudspeaker and the loop that drives a stage between them.
 class Host {
 public:

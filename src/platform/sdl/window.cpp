@@ -14,6 +14,7 @@ using timeline::kStageHeight;
 using timeline::kStageWidth;
 using timeline::Point;
 
+/// SDL's own settings, which only this thread reads, and SDL's threads only once it has started them.
 Uint32 configuredVideo() {
     // Fingers and the mouse arrive once each, as what they are, and the click that wakes the window counts too.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -24,8 +25,6 @@ Uint32 configuredVideo() {
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
     SDL_SetHint(SDL_HINT_APP_NAME, "Fern Valley");
 #ifdef __LINUX__
-    // The book writes nothing to storage, and neither should the graphics driver on its behalf.
-    SDL_setenv("MESA_SHADER_CACHE_DISABLE", "true", 0);
     // Without this folder there is no Wayland display, and asking for one would print a complaint.
     if (!SDL_getenv("XDG_RUNTIME_DIR")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
 #endif

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <map>
 #include <span>
@@ -51,11 +52,18 @@ private:
     void finish(Entry& entry);
     void evict();
 
+    using FormatHandle = Handle<SDL_PixelFormat, SDL_FreeFormat>;
+
     SDL_Renderer& renderer_;
     std::filesystem::path folder_;
     Sharpness sharpness_;
     std::map<Key, Entry> entries_;
     long frame_ = 0;
+    /// SDL shares one account of each pixel format among all the pictures in it, made with the first of them and freed
+    /// with the last. Made before the workers start, those that pictures are decoded into are never made or freed by
+    /// two workers at once, under a lock of SDL's own that the thread sanitizer cannot see.
+    std::array<FormatHandle, 2> formats_{FormatHandle(SDL_AllocFormat(SDL_PIXELFORMAT_RGBA32)),
+                                         FormatHandle(SDL_AllocFormat(SDL_PIXELFORMAT_RGB24))};
     Workers workers_;
 };
 

@@ -1,7 +1,10 @@
 #include "platform/sdl/loudspeaker.h"
 
 #include <cmath>
+#include <span>
 #include <utility>
+
+#include "platform/sdl/retune.h"
 
 namespace fern::platform::sdl {
 namespace {
@@ -11,28 +14,8 @@ using timeline::SoundSource;
 
 /// Longer than any effect lasts: one that the page no longer wants is freed once it has surely ended.
 constexpr std::chrono::seconds kIdleTime{3};
-/// The device's samples: floats, left and right in turn.
-constexpr int kChannels = 2;
 constexpr int kEveryChannel = -1;
 constexpr int kForever = -1;
-
-/// Played faster, an effect is higher. Each frame of the copy is read between two of the effect's.
-std::vector<float> retuned(const Mix_Chunk& effect, double semitones) {
-    const double step = std::pow(2, semitones / 12);
-    const std::span original(reinterpret_cast<const float*>(effect.abuf), effect.alen / sizeof(float));
-    const std::size_t frames = original.size() / kChannels;
-    std::vector<float> samples;
-    samples.reserve(static_cast<std::size_t>(static_cast<double>(original.size()) / step) + kChannels);
-    for (double at = 0; at + 1 < static_cast<double>(frames); at += step) {
-        const auto before = static_cast<std::size_t>(at);
-        const auto share = static_cast<float>(at - static_cast<double>(before));
-        for (std::size_t side = 0; side < kChannels; ++side) {
-            samples.push_back(
-                std::lerp(original[before * kChannels + side], original[(before + 1) * kChannels + side], share));
-        }
-    }
-    return samples;
-}
 
 void limit(void* limiter, Uint8* stream, int bytes) {
     static_cast<Limiter*>(limiter)->process({reinterpret_cast<float*>(stream), bytes / sizeof(float)});
@@ -147,7 +130,8 @@ void Loudspeaker::start(Mix_Chunk& samples, Start start) {
     channel.varied = {};
     Mix_Chunk* played = &samples;
     if (start.variation.semitones != 0) {
-        channel.varied = retuned(samples, start.variation.semitones);
+        const std::span original(reinterpret_cast<const float*>(samples.abuf), samples.alen / sizeof(float));
+        channel.varied = retuned(original, start.variation.semitones);
         channel.copy.reset(Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(channel.varied.data()),
                                              static_cast<Uint32>(channel.varied.size() * sizeof(float))));
         if (channel.copy) played = channel.copy.get();

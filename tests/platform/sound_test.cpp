@@ -1,10 +1,17 @@
+#include <ebur128.h>
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
+#include <filesystem>
 #include <fstream>
+#include <memory>
+#include <set>
+#include <span>
 #include <thread>
 
 #include "platform/sdl/loudspeaker.h"
+#include "platform/sdl/retune.h"
 #include "scratch_folder.h"
 
 namespace fern::platform::sdl {
@@ -139,6 +146,44 @@ TEST_F(Loudspeaking, MissingAndDamagedSoundsAreSilent) {
     }
     speaker_->playEffect(effect_, SoundSource::Code, {});
     EXPECT_TRUE(comesTo(1));
+}
+
+/// Integrated loudness of the stereo samples, played over and over for some seconds, as a busy page might.
+double loudness(std::span<const float> stereo) {
+    const std::unique_ptr<ebur128_state, void (*)(ebur128_state*)> meter(
+        ebur128_init(2, Loudspeaker::kSampleRate, EBUR128_MODE_I),
+        [](ebur128_state* state) { ebur128_destroy(&state); });
+    const std::size_t frames = stereo.size() / 2;
+    for (std::size_t fed = 0; fed < 4 * std::size_t{Loudspeaker::kSampleRate}; fed += frames) {
+        ebur128_add_frames_float(meter.get(), stereo.data(), frames);
+    }
+    double lufs = 0;
+    ebur128_loudness_global(meter.get(), &lufs);
+    return lufs;
+}
+
+TEST_F(Loudspeaking, ARetunedEffectKeepsItsLengthInRatioAndItsLoudness) {
+    // Low and high, short and long, voiced and noisy.
+    const std::set<std::string> effects{"step-giant", "land", "pop", "sniff", "sparkle", "big-howl", "drum-roll"};
+    std::size_t heard = 0;
+    for (const auto& file : std::filesystem::directory_iterator(std::filesystem::path(FERN_CONTENT_DIR) / "sounds")) {
+        // Baked as NAME.HASH.ogg.
+        const std::string name = file.path().stem().stem().string();
+        if (!effects.contains(name)) continue;
+        SCOPED_TRACE(name);
+        const std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)> chunk(Mix_LoadWAV(file.path().c_str()), Mix_FreeChunk);
+        ASSERT_NE(chunk, nullptr);
+        const std::span original(reinterpret_cast<const float*>(chunk->abuf), chunk->alen / sizeof(float));
+        // The most that the mixer bends an effect, either way.
+        for (const double semitones : {-0.5, 0.5}) {
+            const std::vector<float> varied = retuned(original, semitones);
+            const double ratio = static_cast<double>(varied.size()) / static_cast<double>(original.size());
+            EXPECT_NEAR(ratio, std::pow(2, -semitones / 12), 1e-3) << semitones;
+            EXPECT_NEAR(loudness(varied), loudness(original), 0.5) << semitones;
+        }
+        ++heard;
+    }
+    EXPECT_EQ(heard, effects.size());
 }
 
 }  // namespace

@@ -224,6 +224,15 @@ TEST(Navigation, EveryControlLeadsWhereItShould) {
     }
 }
 
+TEST(Navigation, TheTableSaysWhatLeavingDoesToEachOfEveryCast) {
+    for (int chapter = 1; chapter <= chapters::kChapters; ++chapter) {
+        const Reset onPage = resetOf(chapter);
+        for (const chapters::Role& role : chapters::rolesOf(chapter)) {
+            EXPECT_TRUE(onPage.contains(std::string(role.instance))) << role.instance;
+        }
+    }
+}
+
 TEST(Navigation, EveryStoryPagePlaysInAndRests) {
     const std::map<Page, int> lastFrames{{Page::Chapter1, 45},  {Page::Chapter2, 85},  {Page::Chapter3, 125},
                                          {Page::Chapter4, 165}, {Page::Chapter5, 205}, {Page::Copy1, 1750},

@@ -4,6 +4,14 @@
 # includes a header of a layer that it must not know. Each list below is closed under itself: what a layer may include
 # may include only what the layer may include too, so checking each file's own includes checks them all.
 
+# Two layers are two libraries each, so that the tools can take the half that they need without the rest:
+# - timeline is fern_model, what the content is made of (curves, shapes, pictures, rigs, the library, the list of things
+#   to draw), which the baker shares; and fern_timeline, the player of clips. The model knows nothing of clips, stages
+#   or sounds, and links nothing; the player knows the model.
+# - platform/sdl is fern_painter, drawing alone, which the sheet tool uses; and fern_host, the window, input, sensors,
+#   loudspeaker and loop. The painter knows the model, the platform's interface for images and SDL, but neither the
+#   player nor the host; the host knows the painter, the platform's interfaces, the player and SDL.
+# The include rules below are the layer's; which half a file belongs to, its library's sources say.
 set(FERN_LAYERS timeline content platform platform/sdl games chapters shell root app)
 set(fern_may_timeline timeline)
 set(fern_may_content content timeline)

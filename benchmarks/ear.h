@@ -7,6 +7,7 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 namespace fern::benchmarks {
 
@@ -26,6 +27,9 @@ public:
         Milliseconds lateness{};
         /// Buffers so late that a sound card, which holds one in reserve, would have run dry.
         int breaks = 0;
+        /// Where it starts, in frames since the ear was made, and the samples themselves, left and right in turn.
+        long start = 0;
+        std::vector<float> recording;
     };
 
     Ear();
@@ -33,6 +37,8 @@ public:
 
     /// What has come since this was last asked.
     Heard take();
+    /// The frames heard since the ear was made.
+    long position();
 
 private:
     struct MeterDeleter {
@@ -46,6 +52,7 @@ private:
     std::filesystem::path pipe_;
     std::mutex mutex_;
     Heard heard_;
+    long position_ = 0;
     Meter meter_ = newMeter();
     std::thread listener_;
 };

@@ -2,6 +2,7 @@
 
 #include "benchmarks/ear.h"
 #include "platform/frame_clock.h"
+#include "platform/limiter.h"
 #include "platform/sdl/host.h"
 #include "root/book.h"
 
@@ -13,9 +14,14 @@ public:
     using Milliseconds = std::chrono::duration<double, std::milli>;
 
     LiveBook();
+    ~LiveBook();
+    LiveBook(const LiveBook&) = delete;
+    LiveBook& operator=(const LiveBook&) = delete;
 
     timeline::Stage& stage() { return book_.stage(); }
     Ear& ear() { return ear_; }
+    /// What the bus's safety net has had to do so far.
+    const platform::Limiter& limiter();
 
     /// Waits until the next frame is due, as the app does, and tells how long the frame itself took.
     Milliseconds frame();
@@ -32,5 +38,14 @@ private:
 
 /// How many pictures this process has put in a window.
 long picturesShown();
+
+/// A tune that the book streamed, from where in what the ear has heard to where, or to now while `end` is -1.
+struct TunePlayed {
+    std::string file;
+    long start = 0;
+    long end = -1;
+};
+/// All that this process has streamed, oldest first.
+const std::vector<TunePlayed>& tunesPlayed();
 
 }  // namespace fern::benchmarks

@@ -14,6 +14,7 @@ int main(int argc, char** argv) try {
     for (const auto* passages : {&chapters(), &films()}) {
         for (const Passage& passage : *passages) measurements[passage.name] = [&passage] { measurePassage(passage); };
     }
+    measurements["chapter1-rest"] = [] { measureRest(chapters().front()); };
 
     if (argc != 2 || !measurements.contains(argv[1])) {
         std::cerr << "benchmark-window takes one of:";

@@ -14,6 +14,8 @@ void measureLaunch();
 void measurePassage(const Passage& passage);
 /// Listens to the menu in real time.
 void measureMenu();
+/// Listens to the page of a passage, untouched, in real time.
+void measureRest(const Passage& passage);
 /// Page turns on one tour in real time, and memory over ten.
 void measureTours();
 void measureMinimised();

@@ -1,3 +1,5 @@
+#include <SDL_mixer.h>
+
 #include <algorithm>
 #include <cmath>
 #include <ctime>
@@ -7,6 +9,7 @@
 #include "benchmarks/desktop.h"
 #include "benchmarks/live_book.h"
 #include "benchmarks/measurements.h"
+#include "benchmarks/tune_gain.h"
 #include "driver/search.h"
 
 namespace fern::benchmarks {
@@ -45,7 +48,8 @@ double megabytes(std::string_view field) {
 
 /// The loudness that the book aims at, on the menu and on a page that is being played or a film.
 constexpr double kMenuLoudness = -20;
-constexpr double kPlayLoudness = -18;
+constexpr double kRestLoudness = -20;
+constexpr double kPlayLoudness = -17;
 /// How long the menu is listened to, past its opening.
 constexpr int kMenuFrames = 30 * kFramesPerSecond;
 
@@ -53,6 +57,33 @@ void reportSound(const Ear::Heard& heard, double loudness) {
     beginRow("  its sound", (std::to_string(static_cast<int>(loudness)) + " LUFS +-2, -1 dBTP").c_str());
     std::printf("%.1f LUFS, true peak %.1f dBTP, %ld clipped, %d breaks\n", heard.loudness, heard.truePeak,
                 heard.clipped, heard.breaks);
+}
+
+/// How the tunes that played held their level in what was heard, and what the safety limiter did meanwhile.
+void reportSteadiness(LiveBook& book, const Ear::Heard& heard, const platform::Limiter::Activity& before) {
+    const long end = heard.start + std::ssize(heard.recording) / 2;
+    TuneFollower follower;
+    for (const TunePlayed& played : tunesPlayed()) {
+        const long playedTo = played.end < 0 ? end : played.end;
+        if (playedTo <= heard.start || played.start >= end) continue;
+        Mix_Chunk* tune = Mix_LoadWAV(played.file.c_str());
+        if (tune == nullptr) throw std::runtime_error("cannot read " + played.file);
+        // Every tune is streamed in a loop; a score ends in silence, which is not followed.
+        follower.follow({heard.recording, played.start - heard.start, std::max(played.start, heard.start) - heard.start,
+                         playedTo - heard.start},
+                        {reinterpret_cast<const float*>(tune->abuf), tune->alen / sizeof(float)}, true);
+        Mix_FreeChunk(tune);
+    }
+    const TuneGain gain = follower.result();
+    beginRow("  its tune's gain", "1 dB down < 5%, never 3 dB");
+    std::printf("%.1f%% of the time more than 1 dB down, the deepest dip %.1f dB (at %+.1f dB, over %.0f s)\n",
+                100 * gain.shareDown, gain.deepestDip, gain.level, gain.stretches * 0.4);
+    const platform::Limiter::Activity after = book.limiter().activity();
+    const long frames = after.frames - before.frames;
+    beginRow("  the safety limiter", "> 1 dB on < 1% of it");
+    std::printf("%.2f%% of the frames turned down by more than 1 dB, at most by %.1f dB\n",
+                100.0 * static_cast<double>(after.bent - before.bent) / static_cast<double>(std::max(frames, 1L)),
+                after.deepest);
 }
 
 void pause(LiveBook& book) {
@@ -77,6 +108,7 @@ void measurePassage(const Passage& passage) {
     pause(book);
 
     book.ear().take();
+    const platform::Limiter::Activity before = book.limiter().activity();
     const auto firstTick = book.stage().ticks();
     const Stopwatch watch;
     std::vector<double> frames;
@@ -91,6 +123,7 @@ void measurePassage(const Passage& passage) {
                 shown / watch.seconds(), ticks - std::ssize(frames), ticks, cores,
                 std::reduce(frames.begin(), frames.end()) / shown, std::ranges::max(frames), megabytes("VmHWM:"));
     reportSound(heard, kPlayLoudness);
+    reportSteadiness(book, heard, before);
 }
 
 void measureMenu() {
@@ -101,6 +134,17 @@ void measureMenu() {
     beginRow("The menu, for 30 s", "");
     std::printf("\n");
     reportSound(book.ear().take(), kMenuLoudness);
+}
+
+void measureRest(const Passage& passage) {
+    LiveBook book;
+    approach(book.stage(), passage);
+    pause(book);
+    book.ear().take();
+    for (int frame = 0; frame < kMenuFrames; ++frame) book.frame();
+    beginRow("The page of " + passage.name + " at rest, 30 s", "");
+    std::printf("\n");
+    reportSound(book.ear().take(), kRestLoudness);
 }
 
 void measureTours() {

@@ -111,6 +111,14 @@ struct Sound {
     bool varies = false;
 };
 
+/// An effect that a page plays again and again is baked as several takes, `land`, `land-2` and `land-3`, and the
+/// mixer plays them in turn. This is the effect that a take belongs to, which is what the clips cue: `land` for all
+/// three.
+constexpr std::string_view effectOfTake(std::string_view name) {
+    const bool later = name.size() > 2 && name[name.size() - 2] == '-' && name.back() >= '2' && name.back() <= '9';
+    return later ? name.substr(0, name.size() - 2) : name;
+}
+
 /// The whole content of a book. It never changes once it is read.
 struct Library {
     std::vector<Picture> pictures;

@@ -32,6 +32,15 @@ void Mixer::play(std::string_view sound, SoundSource source) {
     if (found == nullptr) return;
     Variation variation;
     if (found->varies) variation = {kPitchSpread * (random_() - .5), -kLevelSpread * random_()};
+    Takes& takes = takesOf(*found);
+    if (takes.sounds.size() > 1) {
+        // Any but the one heard last, which would be heard as a repeat.
+        const std::size_t choices = takes.sounds.size() - (takes.last ? 1 : 0);
+        std::size_t take = std::min(static_cast<std::size_t>(random_() * static_cast<double>(choices)), choices - 1);
+        if (takes.last && take >= *takes.last) ++take;
+        takes.last = take;
+        found = takes.sounds[take];
+    }
     speaker_.playEffect(*found, source, variation);
 }
 
@@ -51,13 +60,13 @@ void Mixer::openScene(const Symbol& root, const Scene& scene, int frame) {
         }
         playedByCode_.emplace();
         for (const Sound& sound : library_.sounds) {
-            if (!cued.contains(sound.name)) playedByCode_->insert(sound.name);
+            if (!cued.contains(effectOfTake(sound.name))) playedByCode_->insert(effectOfTake(sound.name));
         }
     }
     std::vector<const Sound*> effects;
     for (const Sound& sound : library_.sounds) {
-        if (!sound.tune && (onPage.contains(sound.name) || playedByCode_->contains(sound.name)))
-            effects.push_back(&sound);
+        const std::string_view effect = effectOfTake(sound.name);
+        if (!sound.tune && (onPage.contains(effect) || playedByCode_->contains(effect))) effects.push_back(&sound);
     }
     speaker_.keepReady(effects);
 }
@@ -87,6 +96,20 @@ void Mixer::startTune(std::string_view name) {
 
 void Mixer::stopTune(const Sound& tune) {
     if (std::erase(tunes_, &tune) > 0) speaker_.stopTune(tune);
+}
+
+Mixer::Takes& Mixer::takesOf(const Sound& effect) {
+    const auto [place, isNew] = takes_.try_emplace(&effect);
+    if (isNew) {
+        place->second.sounds.push_back(&effect);
+        for (int number = 2; number <= 9; ++number) {
+            const std::string name = effect.name + "-" + std::to_string(number);
+            const auto take = std::ranges::find(library_.sounds, name, &Sound::name);
+            if (take == library_.sounds.end()) break;
+            place->second.sounds.push_back(&*take);
+        }
+    }
+    return place->second;
 }
 
 const Sound* Mixer::find(std::string_view name) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <set>
 #include <span>
@@ -20,11 +21,13 @@ public:
     /// An effect that varies draws its variation from `random`.
     Mixer(const Library& library, Speaker& speaker, DebugSink debug, RandomSource random);
 
-    /// Starts an effect of the library. A name that is not there writes a debug line.
+    /// Starts an effect of the library, or one of its takes, never the one heard last. A name that is not there writes
+    /// a debug line.
     void play(std::string_view sound, SoundSource source = SoundSource::Code);
     /// Has the speaker make ready the effects of a page that opens on `frame` of `root`, in `scene`: those that the
     /// root cues in the rest of the scene, those of the clips that show on that frame and of all that they hold, and
-    /// those that no clip cues, which code plays. A clip that comes later on the page, as in a film, brings its own.
+    /// those that no clip cues, which code plays, each with all its takes. A clip that comes later on the page, as in a
+    /// film, brings its own.
     void openScene(const Symbol& root, const Scene& scene, int frame);
     /// Changes neither volume. A tune stays off until a clip that carries it starts afresh.
     void stopAll();
@@ -47,6 +50,14 @@ private:
     void stopTune(const Sound& tune);
     const Sound* find(std::string_view name) const;
 
+    struct Takes {
+        /// The effect itself first.
+        std::vector<const Sound*> sounds;
+        /// Of the take heard last, once there is one.
+        std::optional<std::size_t> last;
+    };
+    Takes& takesOf(const Sound& effect);
+
     const Library& library_;
     Speaker& speaker_;
     DebugSink debug_;
@@ -57,6 +68,7 @@ private:
     double volume_ = 1;
     double rootVolume_ = 1;
     std::vector<const Sound*> tunes_;
+    std::map<const Sound*, Takes> takes_;
 };
 
 }  // namespace fern::timeline

@@ -21,25 +21,42 @@ using namespace std::chrono_literals;
 using timeline::Sound;
 using timeline::SoundSource;
 
-TEST(Limiter, LeavesQuietSoundAloneAndRecoversFromALoudOne) {
-    std::vector<float> samples(400'000, 0.08F);
-    samples[100] = -40;
-    Limiter().process(samples);
-    EXPECT_EQ(samples[99], 0.08F);
-    EXPECT_GE(samples[100], -Limiter::kCeiling);
-    EXPECT_LT(samples[100], -0.95F * Limiter::kCeiling);
-    EXPECT_EQ(samples.back(), 0.08F);
+TEST(Limiter, LeavesAnythingBelowTheCeilingAsItIsOnlyLater) {
+    // A tune with several effects over it, far louder than one effect, but below the ceiling.
+    std::vector<float> samples(100'000);
+    for (std::size_t i = 0; i < samples.size(); ++i) samples[i] = 0.8F * std::sin(static_cast<float>(i) * 0.03F);
+    const std::vector<float> before = samples;
+    Limiter limiter;
+    limiter.process(samples);
+    constexpr std::size_t kDelay = 2 * Limiter::kLookAhead;
+    EXPECT_TRUE(std::equal(before.begin(), before.end() - kDelay, samples.begin() + kDelay));
+    EXPECT_EQ(limiter.activity().bent, 0);
 }
 
-TEST(Limiter, BringsALastingDinDownToAFifthOfHowFarItIsAboveTheLoudLevel) {
-    for (const float level : {0.2F, 0.4F}) {
-        std::vector<float> samples(100'000, level);
-        Limiter().process(samples);
-        const auto above = [](float amplitude) {
-            return 10 * std::log10(2 * amplitude * amplitude / Limiter::kLoudPower);
-        };
-        EXPECT_NEAR(above(samples.back()), above(level) / 5, .1) << level;
+TEST(Limiter, TurnsDownAheadOfAPeakAndComesBackWithoutPumping) {
+    constexpr float kLevel = 0.3F;
+    constexpr std::size_t kPeak = 10'000;
+    std::vector<float> samples(std::size_t{2} * 88'200, kLevel);
+    samples[2 * kPeak] = -4;
+    Limiter limiter;
+    // In buffers as the device gives them.
+    for (std::size_t at = 0; at < samples.size(); at += 2048) {
+        limiter.process(std::span(samples).subspan(at, std::min<std::size_t>(2048, samples.size() - at)));
     }
+    const auto frame = [&](std::size_t number) { return samples[2 * (number + Limiter::kLookAhead)]; };
+    EXPECT_GE(*std::ranges::min_element(samples), -Limiter::kCeiling);
+    EXPECT_LT(frame(kPeak), -0.98F * Limiter::kCeiling);
+    // The frames before it come down smoothly, not in a step.
+    EXPECT_LT(frame(kPeak - 1), kLevel * 0.5F);
+    EXPECT_GT(frame(kPeak - Limiter::kLookAhead), kLevel * 0.9F);
+    // A twentieth of a second on it is still well down, and it is whole again after two seconds.
+    EXPECT_LT(frame(kPeak + 2205), kLevel * 0.5F);
+    EXPECT_NEAR(samples.back(), kLevel, kLevel * 0.01F);
+    const Limiter::Activity activity = limiter.activity();
+    EXPECT_EQ(activity.frames, 88'200);
+    EXPECT_GT(activity.bent, 4'000);
+    EXPECT_LT(activity.bent, 40'000);
+    EXPECT_NEAR(activity.deepest, 20 * std::log10(4 / Limiter::kCeiling), 0.1);
 }
 
 /// SDL's "disk" device writes the mix to a file. Each sound is one steady level, so the last sample tells what plays.
@@ -97,7 +114,6 @@ protected:
 };
 
 TEST_F(Loudspeaking, DropsNoEffectAndNeverClips) {
-    // Below the level at which the limiter bends the mix.
     for (int i = 0; i < 5; ++i) speaker_->playEffect(effect_, SoundSource::Code, {});
     EXPECT_TRUE(comesTo(5));
     for (int i = 0; i < 195; ++i) speaker_->playEffect(effect_, SoundSource::Code, {});

@@ -27,26 +27,40 @@ protected:
 
 TEST_F(SoundBaking, AMistakeIsReportedWithItsLine) {
     const std::vector<std::pair<std::string, std::string>> cases = {
-        {"T:a\n%%use head\nCDEF|\n% a remark\nCDE|CDEF|", "test.abc:5: a: Track 0 Bar 1 has 3"},
-        {"T:a\n%%use head\nCDEF|\n!nonsense!CDEF|", "test.abc:4: a: "},
-        {"T:a\n%%use head\nC4|\n\nT:a\n%%use head\nD4|", "test.abc:5: there is a sound \"a\" already"},
-        {"T:a\n%%use head\nz4|", "test.abc:1: a is silent"},
-        {"T:a\n%%use head\n%%sox gain 40\nC4|", "test.abc:3: SoX clipped"},
-        {"T:a\n%%layer synth .3 sine 60", "test.abc:1: a is -"},
-        {"T:a\n%%layer synth .3 sine 60", "give it overtones"},
-        {"T:a\n%%layer synth .3 sine 1000\n%%level -9", "lost under the music: raise its %%level"},
+        {"T:a\n%%use head\nCDEF|\n% a remark\nCDE|CDEF|\n%%size middle", "test.abc:5: a: Track 0 Bar 1 has 3"},
+        {"T:a\n%%use head\nCDEF|\n!nonsense!CDEF|\n%%size middle", "test.abc:4: a: "},
+        {"T:a\n%%size soft\n%%use head\nC4|\n\nT:a\n%%use head\nD4|", "test.abc:6: there is a sound \"a\" already"},
+        {"T:a\n%%use head\nz4|\n%%size middle", "test.abc:1: a is silent"},
+        {"T:a\n%%use head\n%%sox gain 40\nC4|\n%%size middle", "test.abc:3: SoX clipped"},
+        {"T:a\n%%layer synth .3 sine 60\n%%size middle", "test.abc:1: a is only"},
+        {"T:a\n%%layer synth .3 sine 60\n%%size middle", "give it what a small speaker plays"},
+        {"T:a\n%%layer synth .3 sine 1000\n%%level -2\n%%size middle",
+         "test.abc:1: a would stand 3.5 LU above the music, outside its size (4.0 to 7.0)"},
         {"T:a\n%%loop\n%%use head\nQ:1/4=1200\nC|", "test.abc:1: a is too short or too faint"},
         {"T:a\n%%loop\n%%level 2\n%%use head\nC4|", "test.abc:1: music is made of notes"},
-        {"T:../a\n%%use head\nC4|", "test.abc:1: a sound's name"},
+        {"T:../a\n%%use head\nC4|\n%%size middle", "test.abc:1: a sound's name"},
         {"T:a\n%%use tail", "test.abc:2: there is no text"},
         {"%%text b\n%%use b\n\nT:a\n%%use b", "test.abc:2: the text \"b\" uses itself"},
         {"T:a\n%%use head\n$note4|", "test.abc:3: $note has no value"},
         {"T:a\n%%lvel -3", "test.abc:2: unknown directive"},
         {"T:a\n%%level loud", "test.abc:2: \"loud\" is not a number"},
-        {"T:a\n%%use head\n!glide up!C4|", "test.abc:3: a glide"},
-        {"T:a\n%%use head\n%%sox wibble\nC4|", "test.abc:3: sox failed"},
+        {"T:a\n%%use head\n!glide up!C4|\n%%size middle", "test.abc:3: a glide"},
+        {"T:a\n%%use head\n%%sox wibble\nC4|\n%%size middle", "test.abc:3: sox failed"},
         {"T:a\n%%loop\n%%use head\nV:1\nC4|C4|\nV:2\nE4|", "test.abc:1: a: Track 2 is 4"},
         {"T:a\n%%film 60\n%%use head\nC4|C4|", "test.abc:1: a lasts 4"},
+        {"T:a\n%%use head\nC4|", "test.abc:1: a has no size: give it %%size soft, middle or big"},
+        {"T:a\n%%use head\n%%size huge\nC4|", "test.abc:3: \"huge\" is no size"},
+        {"T:a\n%%loop\n%%size big\n%%use head\nC4|", "test.abc:1: a is music, which has no size"},
+        {"T:a-2\n%%size soft\n%%use head\nC4|", "test.abc:1: a-2 is a take of a, and needs a before it"},
+        {"T:a\n%%size soft\n%%use head\nC4|\n\nT:a-3\n%%size soft\n%%use head\nE4|", "needs a-2 before it"},
+        {"T:a\n%%size soft\n%%use head\nC4|\n\nT:a-2\n%%size big\n%%use head\nE4|",
+         "test.abc:6: a-2 is a take of a, and so an effect of its size"},
+        // Only higher or lower: the same note, or the same tone.
+        {"T:a\n%%size middle\n%%use head\nC2|\n\nT:a-2\n%%size middle\n%%use head\nE2|",
+         "test.abc:6: a-2 cannot be told apart from a"},
+        {"T:a\n%%size middle\n%%layer synth .2 sine 900 fade t .01 .2 .1\n\nT:a-2\n%%size middle\n"
+         "%%layer synth .2 sine 1010 fade t .01 .2 .1",
+         "test.abc:5: a-2 cannot be told apart from a"},
     };
     for (const auto& [text, message] : cases) {
         try {
@@ -60,7 +74,7 @@ TEST_F(SoundBaking, AMistakeIsReportedWithItsLine) {
 
 TEST_F(SoundBaking, OnlyWhatChangedIsTouched) {
     const std::string start =
-        "T:$name-call\n%%each cast\n%%use head\n$note4|\n\n%%row cast\n%%let name a\n%%let note C\n";
+        "T:$name-call\n%%each cast\n%%size soft\n%%use head\n$note4|\n\n%%row cast\n%%let name a\n%%let note C\n";
     const std::string second = "\n%%row cast\n%%let name b\n%%let note ";
     const auto before = bake(start + second + "D");
     ASSERT_EQ(before.size(), 2U);
@@ -75,11 +89,16 @@ TEST_F(SoundBaking, OnlyWhatChangedIsTouched) {
 }
 
 TEST_F(SoundBaking, OnlyWhatIsPlayedIsBaked) {
-    const auto baked = bake("T:a\n%%use head\nC4|\n\nT:b\n%%use head\nD4|\n\nT:c\n%%by-code\n%%use head\nE4|", {{"a"}});
-    ASSERT_EQ(baked.size(), 2U);
+    const auto baked = bake(
+        "T:a\n%%size soft\n%%use head\nC4|\n\nT:b\n%%size soft\n%%use head\nD4|\n\nT:c\n%%size soft\n"
+        "%%by-code\n%%use head\nE4|\n\nT:a-2\n%%size soft\n%%use head\n%%sox tremolo 30 90\nC4|",
+        {{"a"}});
+    // The takes of one that is played are played too.
+    ASSERT_EQ(baked.size(), 3U);
     EXPECT_EQ(baked[0].name, "a");
     EXPECT_EQ(baked[1].name, "c");
-    EXPECT_EQ(filesBelow(folders_.output, ".ogg").size(), 2U);
+    EXPECT_EQ(baked[2].name, "a-2");
+    EXPECT_EQ(filesBelow(folders_.output, ".ogg").size(), 3U);
 }
 
 TEST_F(SoundBaking, ALoopHasItsWrittenLengthAndItsLastNoteRingsOnAtTheStart) {

@@ -3,7 +3,9 @@
 #include <cstdio>
 #include <map>
 #include <numeric>
+#include <set>
 
+#include "baker/sound_source.h"
 #include "content/pack.h"
 #include "listening.h"
 
@@ -59,21 +61,74 @@ TEST_F(BookSounds, EveryTuneAndScoreIsEquallyLoudWithRoomAboveIt) {
     EXPECT_LE(std::ranges::max(levels) - std::ranges::min(levels), 1.5);
 }
 
-TEST_F(BookSounds, EveryEffectStandsAboveTheMusicOnASmallSpeaker) {
+TEST_F(BookSounds, EachEffectStandsAboveTheMusicAsFarAsItsSizeSays) {
     double loudestMusic = -HUGE_VAL;
     for (const auto& [name, wave] : music) {
         loudestMusic = std::max(loudestMusic, studio_.throughSmallSpeaker(wave).loudness());
     }
+    // The bands of soft, middle and big, with room for what the encoder changes.
+    const std::map<SoundSource::Size, std::pair<double, double>> bands{
+        {SoundSource::Size::soft, {2, 4}}, {SoundSource::Size::middle, {4, 7}}, {SoundSource::Size::big, {7, 10}}};
+    constexpr double kEncoding = .3;
+    std::map<std::string, SoundSource::Size> sizes;
+    for (const SoundSource& source : readSoundSources(std::filesystem::path(FERN_ASSETS_DIR) / "sounds")) {
+        if (source.size) sizes[source.name] = *source.size;
+    }
     std::vector<std::pair<double, std::string>> margins;
     margins.reserve(effects.size());
+    std::map<std::string, double> marginOf;
     for (const auto& [name, wave] : effects) {
         margins.emplace_back(studio_.throughSmallSpeaker(wave).loudestMoment() - loudestMusic, name);
+        marginOf[name] = margins.back().first;
+        ASSERT_TRUE(sizes.contains(name)) << name;
+        const auto [least, most] = bands.at(sizes.at(name));
+        EXPECT_GE(marginOf[name], least - kEncoding) << name;
+        EXPECT_LE(marginOf[name], most + kEncoding) << name;
     }
     std::ranges::sort(margins);
     std::printf("the loudest music on a small speaker: %.1f LUFS; the effects above it, least first:\n", loudestMusic);
     for (const auto& [margin, name] : margins) std::printf(" %s %.1f", name.c_str(), margin);
+    // The mean margin of the softest tenth of the effects, and of the loudest.
+    const auto tenth = static_cast<std::ptrdiff_t>(margins.size() / 10);
+    const auto meanOf = [](auto first, auto last) {
+        return std::accumulate(first, last, 0.0, [](double sum, const auto& each) { return sum + each.first; }) /
+               static_cast<double>(std::distance(first, last));
+    };
+    const double softestTenth = meanOf(margins.begin(), margins.begin() + tenth);
+    const double loudestTenth = meanOf(margins.end() - tenth, margins.end());
+    std::printf("\nthe softest tenth %+.1f LU on average, the loudest %+.1f\n", softestTenth, loudestTenth);
+    EXPECT_GE(loudestTenth - softestTenth, 5);
+    EXPECT_GE(margins.front().first, 2 - kEncoding) << margins.front().second;
+
+    // Each take of a footstep is louder than every take of the next smaller one.
+    const std::vector<std::string> steps{"step-tiny", "step-light", "step-heavy", "step-giant"};
+    for (std::size_t i = 1; i < steps.size(); ++i) {
+        double smaller = -HUGE_VAL;
+        double larger = HUGE_VAL;
+        for (const auto& [name, margin] : marginOf) {
+            if (name.starts_with(steps[i - 1])) smaller = std::max(smaller, margin);
+            if (name.starts_with(steps[i])) larger = std::min(larger, margin);
+        }
+        EXPECT_GE(larger - smaller, 1.5) << steps[i];
+    }
+}
+
+TEST_F(BookSounds, EveryVoiceKeepsWhatASmallSpeakerPlays) {
+    std::set<std::string> voices;
+    for (const SoundSource& source : readSoundSources(std::filesystem::path(FERN_ASSETS_DIR) / "sounds")) {
+        if (source.origin.file.ends_with("moods.abc")) voices.insert(source.name);
+    }
+    std::vector<std::pair<double, std::string>> shares;
+    for (const auto& [name, wave] : effects) {
+        if (!voices.contains(name)) continue;
+        shares.emplace_back(10 * std::log10(power(studio_.treat(wave, {"sinc 1000-5000", {}})) / power(wave)), name);
+    }
+    ASSERT_GT(shares.size(), 50U);
+    std::ranges::sort(shares);
+    std::printf("the voices' energy between 1 and 5 kHz, least first:");
+    for (const auto& [share, name] : shares) std::printf(" %s %.1f", name.c_str(), share);
     std::printf("\n");
-    for (const auto& [margin, name] : margins) EXPECT_GE(margin, 4) << name;
+    for (const auto& [share, name] : shares) EXPECT_GE(share, -20) << name;
 }
 
 TEST_F(BookSounds, TheMusicKeepsItsHighNotesAndItsAir) {

@@ -113,6 +113,12 @@ void addLine(SoundSource& sound, const SourceLine& line) {
         sound.notes.push_back(tempoFor(rest, line.origin));
     } else if (word == "%%seconds") {
         sound.seconds = numberIn(rest, line.origin);
+    } else if (word == "%%size") {
+        static const std::map<std::string, SoundSource::Size> kSizes{
+            {"soft", SoundSource::Size::soft}, {"middle", SoundSource::Size::middle}, {"big", SoundSource::Size::big}};
+        const auto size = kSizes.find(rest);
+        if (size == kSizes.end()) throw Mistake(line.origin, "\"" + rest + "\" is no size: soft, middle or big");
+        sound.size = size->second;
     } else if (word == "%%level") {
         sound.level = numberIn(rest, line.origin);
     } else if (word == "%%by-code") {
@@ -161,6 +167,34 @@ std::vector<Values> rowsFor(const Paragraph& lines, const Shared& shared) {
     return std::vector<Values>(1);
 }
 
+void checkSize(const SoundSource& sound) {
+    if (sound.kind == SoundSource::Kind::effect && !sound.size) {
+        throw Mistake(sound.origin, sound.name + " has no size: give it %%size soft, middle or big");
+    }
+    if (sound.kind != SoundSource::Kind::effect && sound.size) {
+        throw Mistake(sound.origin, sound.name + " is music, which has no size");
+    }
+}
+
+/// `land-2` is the second take of `land`, and needs `land` and the same size.
+void findTake(SoundSource& sound, const std::map<std::string, const SoundSource*>& names) {
+    const auto dash = sound.name.rfind('-');
+    if (dash == std::string::npos || dash + 2 != sound.name.size()) return;
+    const char number = sound.name.back();
+    if (number < '2' || number > '9') return;
+    const std::string first = sound.name.substr(0, dash);
+    const std::string before = number == '2' ? first : first + '-' + static_cast<char>(number - 1);
+    if (!names.contains(before)) {
+        throw Mistake(sound.origin, sound.name + " is a take of " + first + ", and needs " + before + " before it");
+    }
+    const SoundSource& firstTake = *names.at(first);
+    if (sound.kind != SoundSource::Kind::effect || firstTake.size != sound.size || firstTake.varies != sound.varies) {
+        throw Mistake(sound.origin, sound.name + " is a take of " + first + ", and so an effect of its size, which " +
+                                        (firstTake.varies ? "varies" : "does not vary") + " as it does");
+    }
+    sound.takeOf = first;
+}
+
 }  // namespace
 
 std::vector<SoundSource> readSoundSources(const std::filesystem::path& folder) {
@@ -182,16 +216,18 @@ std::vector<SoundSource> readSoundSources(const std::filesystem::path& folder) {
     }
 
     std::vector<SoundSource> sounds;
-    std::set<std::string> names;
+    std::map<std::string, const SoundSource*> names;
     for (const Paragraph& paragraph : written) {
         const Paragraph lines = withTexts(paragraph, shared);
-        for (const Values& row : rowsFor(lines, shared)) {
-            const SoundSource& sound = sounds.emplace_back(soundOf(lines, row));
-            if (!names.insert(sound.name).second) {
-                throw Mistake(sound.origin, "there is a sound \"" + sound.name + "\" already");
-            }
-        }
+        for (const Values& row : rowsFor(lines, shared)) sounds.push_back(soundOf(lines, row));
     }
+    for (const SoundSource& sound : sounds) {
+        if (!names.emplace(sound.name, &sound).second) {
+            throw Mistake(sound.origin, "there is a sound \"" + sound.name + "\" already");
+        }
+        checkSize(sound);
+    }
+    for (SoundSource& sound : sounds) findTake(sound, names);
     return sounds;
 }
 

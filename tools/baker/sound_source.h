@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,8 @@ struct SourceLine {
 /// One sound, with all the text that it shares with others filled in. docs/sound.md describes the format.
 struct SoundSource {
     enum class Kind { effect, loop, film };
+    /// How big a thing makes an effect, which sets how far above the music it is heard.
+    enum class Size { soft, middle, big };
 
     std::string name;
     Origin origin;
@@ -26,8 +29,12 @@ struct SoundSource {
     std::vector<SourceLine> layers;
     /// SoX effects for the whole.
     std::vector<SourceLine> treatments;
-    /// In decibels, against the usual level of its kind.
+    /// Every effect has one; music has none.
+    std::optional<Size> size;
+    /// In decibels, against the usual level of its kind, or of its size.
     double level = 0;
+    /// For a second or later take of an effect, `land-2`, the name of the first, `land`.
+    std::string takeOf;
     /// The code plays it by its name, where no clip cues it.
     bool byCode = false;
     /// An effect that is heard again and again, a little differently each time.

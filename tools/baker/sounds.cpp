@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <iomanip>
+#include <map>
 #include <set>
 #include <sstream>
 
 #include "baker/sound_source.h"
 #include "baker/sound_studio.h"
+#include "baker/sound_takes.h"
 
 namespace fern::baker {
 namespace {
@@ -22,11 +24,23 @@ constexpr const char* kRecipe = "sounds 7";
 // are mastered near -16 LUFS, and at -20 the music leaves room above it for what a tap makes heard.
 constexpr double kMusicLoudness = -20;
 constexpr double kMusicPeak = -3.5;
-// An effect is measured through a small speaker, on its loudest moment, and stands above any tune heard the same
-// way. Music at -20 loses some of its loudness through the speaker (the loudest tune keeps -20.7), so -16 is more
-// than 4 LU above it. Not much more, as a page where many sound at once would grow too loud.
-constexpr double kEffectLoudness = -15;
-constexpr double kEffectLeast = -16;
+// An effect is measured through a small speaker, on its loudest moment, and stands above the loudest music heard
+// the same way (-20.7 LUFS) by as much as the size of what makes it: a sniff a little, a giant's step a lot. Each
+// size has a band of 2 or 3 LU, and the effect is set in its middle, or as far from it as its %%level says.
+constexpr double kLoudestMusicHeard = -20.7;
+struct SizeBand {
+    double least;
+    double usual;
+    double most;
+};
+SizeBand bandOf(SoundSource::Size size) {
+    switch (size) {
+        case SoundSource::Size::soft: return {2, 2.5, 4};
+        case SoundSource::Size::middle: return {4, 5.5, 7};
+        case SoundSource::Size::big: return {7, 9, 10};
+    }
+    return {};
+}
 /// Room for the encoder's ripple, which can reach 1 dB on a sharp attack, below the -1 dBTP that an effect may reach.
 constexpr double kEffectPeak = -2;
 constexpr double kSilence = -80;
@@ -49,14 +63,21 @@ std::string decibels(double value) {
 void finishEffect(Wave& wave, const SoundSource& sound, const SoundStudio& studio) {
     wave.trim();
     wave.endBy(sound.seconds, std::min(kLongestFade, kFadeShare * std::min(sound.seconds, wave.seconds())));
+    const SizeBand band = bandOf(sound.size.value_or(SoundSource::Size::middle));
+    const double wanted = band.usual + sound.level;
+    if (wanted < band.least || wanted > band.most) {
+        throw Mistake(sound.origin, sound.name + " would stand " + decibels(wanted) +
+                                        " LU above the music, outside its size (" + decibels(band.least) + " to " +
+                                        decibels(band.most) + "): give it another size, or a smaller %%level");
+    }
     const double heard = studio.throughSmallSpeaker(wave).loudestMoment();
     const double room = kEffectPeak - wave.truePeak();
-    const double gain = std::min(kEffectLoudness + sound.level - heard, room);
-    if (heard + gain < kEffectLeast) {
-        throw Mistake(sound.origin, sound.name + " is " + decibels(heard + gain) +
-                                        " LUFS on a small speaker, and would be lost under the music: " +
-                                        (gain == room ? "give it overtones (%%use body), as its peaks allow no more"
-                                                      : "raise its %%level"));
+    const double gain = std::min(kLoudestMusicHeard + wanted - heard, room);
+    if (heard + gain < kLoudestMusicHeard + band.least) {
+        throw Mistake(sound.origin, sound.name + " is only " + decibels(heard + gain - kLoudestMusicHeard) +
+                                        " LU above the music on a small speaker, too little for its size: " +
+                                        "give it what a small speaker plays (a knock, a breath, a higher note), " +
+                                        "as its peaks allow no more");
     }
     wave.amplify(gain);
 }
@@ -111,6 +132,33 @@ std::string render(const SoundSource& sound) {
     return studio.encode(wave);
 }
 
+/// Each take of an effect must sound unlike every take before it, in more than pitch.
+void checkTakesApart(const std::vector<SoundSource>& sources, const std::vector<timeline::Sound>& sounds,
+                     const fs::path& output) {
+    std::map<std::string, std::size_t, std::less<>> index;
+    for (std::size_t i = 0; i < sources.size(); ++i) index[sources[i].name] = i;
+    std::vector<std::size_t> takes;
+    for (std::size_t i = 0; i < sources.size(); ++i) {
+        if (!sources[i].takeOf.empty()) takes.push_back(i);
+    }
+    inParallel(takes.size(), [&](std::size_t t) {
+        const SoundSource& take = sources[takes[t]];
+        const SoundStudio studio(take.origin);
+        const Wave heard = studio.decode(output / sounds[takes[t]].file, 1);
+        const int number = take.name.back() - '0';
+        for (int earlier = 1; earlier < number; ++earlier) {
+            const std::string name = earlier == 1 ? take.takeOf : take.takeOf + '-' + std::to_string(earlier);
+            const std::size_t other = index.at(name);
+            const double apart = unlikeness(heard, studio.decode(output / sounds[other].file, 1));
+            if (apart < kTakesApart) {
+                throw Mistake(take.origin, take.name + " cannot be told apart from " + name + " (" + decibels(apart) +
+                                               " dB unlike, of " + decibels(kTakesApart) +
+                                               "): give it another articulation or noise, not only another pitch");
+            }
+        }
+    });
+}
+
 timeline::Sound soundOf(const SoundSource& source) {
     // With the fingerprint in its name, a file that is there is up to date.
     return {source.name, "sounds/" + source.name + "." + fingerprint(kRecipe + source.digest) + ".ogg",
@@ -136,7 +184,14 @@ std::set<std::string, std::less<>> soundsCuedIn(const timeline::Library& book) {
 
 std::vector<timeline::Sound> bakeSounds(const Folders& folders, const std::set<std::string, std::less<>>& played) {
     std::vector<SoundSource> sources = readSoundSources(folders.assets / "sounds");
-    std::erase_if(sources, [&](const SoundSource& source) { return !source.byCode && !played.contains(source.name); });
+    // The takes of an effect are played wherever it is.
+    std::set<std::string, std::less<>> kept;
+    for (const SoundSource& source : sources) {
+        if (source.byCode || played.contains(source.name)) kept.insert(source.name);
+    }
+    std::erase_if(sources, [&](const SoundSource& source) {
+        return !kept.contains(source.name) && !kept.contains(source.takeOf);
+    });
     std::vector<timeline::Sound> sounds;
     std::set<fs::path> wanted;
     for (const SoundSource& source : sources) {
@@ -155,6 +210,7 @@ std::vector<timeline::Sound> bakeSounds(const Folders& folders, const std::set<s
     for (const fs::path& file : filesBelow(folders.output / "sounds", ".ogg")) {
         if (!wanted.contains(file)) fs::remove(file);
     }
+    checkTakesApart(sources, sounds, folders.output);
     return sounds;
 }
 

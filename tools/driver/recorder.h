@@ -39,9 +39,10 @@ public:
     void open(const std::string& address) override { note({"open", address}); }
     void write(std::string_view line) override { note({"debug", std::string(line)}); }
 
+    /// Each take is noted as the effect that it belongs to.
     void playEffect(const timeline::Sound& sound, timeline::SoundSource /*source*/,
                     timeline::Variation /*variation*/) override {
-        note({"sound", sound.name});
+        note({"sound", std::string(timeline::effectOfTake(sound.name))});
     }
     void startTune(const timeline::Sound& sound) override { note({"sound", sound.name}); }
     void stopAll() override { note({"stop-all-sounds"}); }

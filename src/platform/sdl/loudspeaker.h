@@ -32,6 +32,7 @@ public:
 
     /// Starts the effects that have been decoded meanwhile, and frees those that are no longer wanted.
     void update();
+    const Limiter& limiter() const { return limiter_; }
 
 private:
     using ChunkHandle = Handle<Mix_Chunk, Mix_FreeChunk>;

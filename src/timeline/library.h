@@ -79,6 +79,19 @@ struct Cue {
     std::string sound;
 };
 
+/// A moment that the content says is staged so on purpose, for those who check how the cast moves: two figures (or a
+/// figure and a prop) that may overlap there, as in a kiss, a carry or a ride, or one figure that may move against the
+/// way it faces, as in a start or a recoil. Names are instance names anywhere on the page; frames are the clip's own.
+struct StagingMark {
+    enum class Kind { Touch, StepBack };
+    Kind kind = Kind::Touch;
+    int first = 1;
+    int last = 1;
+    std::string one;
+    /// Empty for a step back.
+    std::string other;
+};
+
 struct Scene {
     std::string name;
     int first = 1;
@@ -100,6 +113,7 @@ struct Symbol {
     std::string tune;
     /// Only the root has them.
     std::vector<Scene> scenes;
+    std::vector<StagingMark> staging;
 };
 
 struct Sound {

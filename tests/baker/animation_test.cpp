@@ -141,5 +141,20 @@ TEST_F(Animation, TheCameraShowsNoEdgeAtAnyDepth) {
     EXPECT_NEAR(placement(it.layers[2], 20).a, 2, 0.001);
 }
 
+TEST_F(Animation, StagingMarksCarryTheirFramesAndNames) {
+    const auto& staging = clip(R"(
+    frames: 40
+    layers: [{figure: stork, name: s}, {figure: stork, name: t}]
+    script: [10-20 touch s t, 30-34 step-back t]
+)")
+                              .staging;
+    ASSERT_EQ(staging.size(), 2U);
+    EXPECT_EQ(staging[0].kind, timeline::StagingMark::Kind::Touch);
+    EXPECT_EQ(std::tie(staging[0].first, staging[0].last, staging[0].one, staging[0].other),
+              std::tuple(10, 20, "s", "t"));
+    EXPECT_EQ(staging[1].kind, timeline::StagingMark::Kind::StepBack);
+    EXPECT_EQ(std::tie(staging[1].first, staging[1].last, staging[1].one), std::tuple(30, 34, "t"));
+}
+
 }  // namespace
 }  // namespace fern::baker

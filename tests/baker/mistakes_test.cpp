@@ -32,6 +32,9 @@ TEST_F(Mistakes, StopTheBakeWithFileLineAndCause) {
         {"x.yaml", clip + "      1-9 s walk 900 0", "x.yaml:6: too far for stork to walk"},
         {"x.yaml", clip + "      2-30 segment to=1\n      2-9 s x=300", "x.yaml:6: 's' ends 300 units from"},
         {"x.yaml", clip + "      1-9 s move @s.beak", "x.yaml:6: where 's' goes depends on where it goes"},
+        {"x.yaml", clip + "      1-9 touch s", "x.yaml:6: whom it touches"},
+        {"x.yaml", clip + "      1-9 touch s s", "x.yaml:6: a figure cannot touch itself"},
+        {"x.yaml", clip + "      1-9 step-back s t", "x.yaml:6: 't' makes no sense here"},
     };
     for (const auto& [file, text, message] : cases) {
         write(file, text);

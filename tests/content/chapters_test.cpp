@@ -5,6 +5,7 @@
 #include <random>
 
 #include "chapters/cast.h"
+#include "crowd.h"
 #include "onlooker.h"
 #include "support/reader.h"
 
@@ -35,7 +36,16 @@ void report(const std::set<std::string>& faults, const std::string& where = {}) 
 class PlayedChapter : public testing::TestWithParam<int> {
 protected:
     PlayedChapter() {
-        book_.tick(40);
+        // Everybody is watched together from the moment the page opens, as some walk in meanwhile.
+        for (const chapters::Role& role : chapters::rolesOf(GetParam())) {
+            if (acts(role) || role.kind == chapters::Role::Plaything) {
+                crowd_.watch(book_.clip(role.instance), role.kind == chapters::Role::Plaything);
+            }
+        }
+        for (int frame = 0; frame < 40; ++frame) {
+            book_.tick();
+            crowd_.look();
+        }
         for (const chapters::Role& role : chapters::rolesOf(GetParam())) {
             if (!acts(role)) continue;
             cast_.push_back(&book_.clip(role.instance));
@@ -47,6 +57,7 @@ protected:
         for (int i = 0; i < frames; ++i) {
             book_.tick();
             for (Onlooker& onlooker : onlookers_) onlooker.look();
+            crowd_.look();
         }
     }
 
@@ -89,6 +100,7 @@ private:
     tests::Reader book_{kPages[GetParam() - 1]};
     std::vector<const Clip*> cast_;
     std::vector<Onlooker> onlookers_;
+    Crowd crowd_{book_.stage(), faults};
 };
 
 TEST_P(PlayedChapter, NobodyJumpsOrFreezesAndEveryTapIsEasyAndHeard) {
@@ -107,13 +119,17 @@ INSTANTIATE_TEST_SUITE_P(Chapter, PlayedChapter, testing::Range(1, 6), testing::
 class Watched {
 public:
     Watched(tests::Reader& book, const std::vector<std::string>& cast) : book_(book) {
-        for (const std::string& name : cast) onlookers_.emplace_back(book.clip(name), faults);
+        for (const std::string& name : cast) {
+            onlookers_.emplace_back(book.clip(name), faults);
+            crowd_.watch(book.clip(name));
+        }
     }
 
     void tick(int frames) {
         for (int i = 0; i < frames; ++i) {
             book_.tick();
             for (Onlooker& onlooker : onlookers_) onlooker.look();
+            crowd_.look();
         }
     }
     void tap(std::string_view button) {
@@ -126,6 +142,7 @@ public:
 private:
     tests::Reader& book_;
     std::vector<Onlooker> onlookers_;
+    Crowd crowd_{book_.stage(), faults};
 };
 
 TEST(Films, NobodyJumpsOrFreezes) {

@@ -87,6 +87,8 @@ void ClipPlan::direct(Line line) {
     } else if (who == "sound") {
         cues_.push_back({line.span.first, words.next("a sound"), words.origin()});
         words.expectEnd();
+    } else if (who == "touch" || who == "step-back") {
+        addStagingMark(line, who == "touch");
     } else if (who == "camera") {
         camera_.lines.push_back(std::move(line));
     } else {
@@ -112,6 +114,19 @@ void ClipPlan::addSegment(Line& line) {
         if (earlier->span.last == start && earlier->to != 0 && earlier->to < start) segment.from = start = earlier->to;
     }
     segments_.push_back(segment);
+}
+
+void ClipPlan::addStagingMark(Line& line, bool touch) {
+    Words& words = line.words;
+    timeline::StagingMark mark{touch ? timeline::StagingMark::Kind::Touch : timeline::StagingMark::Kind::StepBack,
+                               line.span.first,
+                               line.span.last,
+                               words.next("who"),
+                               {}};
+    if (touch) mark.other = words.next("whom it touches");
+    words.expectEnd();
+    if (mark.one == mark.other) words.refuse("a figure cannot touch itself");
+    symbol_.staging.push_back(std::move(mark));
 }
 
 void ClipPlan::addSpawn(Line& line) {

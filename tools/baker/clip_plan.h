@@ -30,6 +30,8 @@ private:
     void direct(Line line);
     void addSegment(Line& line);
     void addSpawn(Line& line);
+    /// `touch A B` or `step-back A`: a moment that is staged so on purpose.
+    void addStagingMark(Line& line, bool touch);
     LayerPlan& layerNamed(const std::string& name, const Origin& user);
 
     const Performer& performed(LayerPlan& plan, const Origin& user);

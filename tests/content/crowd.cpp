@@ -1,0 +1,473 @@
+#include "crowd.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include <string_view>
+
+#include "platform/sdl/bitmap.h"
+#include "platform/sdl/content_folder.h"
+#include "timeline/figure.h"
+#include "timeline/picture_object.h"
+
+namespace fern {
+namespace {
+
+using timeline::DisplayObject;
+using timeline::Matrix;
+using timeline::Picture;
+using timeline::PictureDraw;
+using timeline::Point;
+using timeline::Rect;
+
+/// The stage is looked at in squares of this many units: fine enough for a crest or a tail, coarse enough to be quick.
+constexpr int kCell = 16;
+constexpr int kColumns = timeline::kStageWidth / kCell;
+constexpr int kRows = timeline::kStageHeight / kCell;
+/// Less than this many squares is a crumb, not a body.
+constexpr std::size_t kLeastCells = 8;
+/// A figure that moves farther than this in one frame has been put somewhere else, not walked there.
+constexpr double kJump = 120;
+/// How much lower on the stage, of the smaller one's height, a figure stands that stands in front of another.
+constexpr double kNearer = 0.1;
+/// A prop that moves farther than this on the stage from one frame to the next is in flight.
+constexpr double kLoose = 3;
+/// What is fainter than this is not seen.
+constexpr float kFaintest = 0.3F;
+
+/// Where a picture is inked, from the smallest of its bitmaps.
+struct Mask {
+    int width = 0;
+    int height = 0;
+    std::vector<bool> inked;
+
+    bool at(const Picture& picture, Point p) const {
+        const double u = (p.x - picture.box.left) / picture.box.width;
+        const double v = (p.y - picture.box.top) / picture.box.height;
+        if (u < 0 || v < 0 || u >= 1 || v >= 1) return false;
+        const auto column = static_cast<int>(u * width);
+        const auto row = static_cast<int>(v * height);
+        return inked[static_cast<std::size_t>(row) * width + column];
+    }
+};
+
+const Mask& maskOf(const Picture& picture) {
+    static std::map<const Picture*, Mask> masks;
+    auto [found, made] = masks.try_emplace(&picture);
+    if (!made) return found->second;
+    const platform::sdl::Bitmap bitmap =
+        platform::sdl::decodeBitmap(platform::sdl::contentFolder() / picture.files.back());
+    if (!bitmap.pixels) throw std::runtime_error("cannot read the bitmap of " + picture.name);
+    const SDL_Surface& pixels = *bitmap.pixels;
+    Mask& mask = found->second;
+    mask.width = pixels.w;
+    mask.height = pixels.h;
+    mask.inked.resize(static_cast<std::size_t>(pixels.w) * pixels.h);
+    constexpr int kHalfInked = 128;
+    for (int row = 0; row < pixels.h; ++row) {
+        const auto* line =
+            static_cast<const std::uint8_t*>(pixels.pixels) + static_cast<std::ptrdiff_t>(row) * pixels.pitch;
+        for (int column = 0; column < pixels.w; ++column) {
+            mask.inked[static_cast<std::size_t>(row) * pixels.w + column] = line[4 * column + 3] >= kHalfInked;
+        }
+    }
+    return mask;
+}
+
+struct CellRange {
+    int left, top, right, bottom;
+};
+
+/// The squares whose middles may lie within the box, kept to the stage.
+CellRange cellsUnder(const Rect& box) {
+    return {std::max(0, static_cast<int>(std::floor(box.left / kCell))),
+            std::max(0, static_cast<int>(std::floor(box.top / kCell))),
+            std::min(kColumns - 1, static_cast<int>(std::ceil(box.right() / kCell))),
+            std::min(kRows - 1, static_cast<int>(std::ceil(box.bottom() / kCell)))};
+}
+
+Point middleOf(int column, int row) {
+    return {(column + 0.5) * kCell, (row + 0.5) * kCell};
+}
+
+Rect boxAround(std::span<const Point> points) {
+    double left = points[0].x;
+    double top = points[0].y;
+    double right = left;
+    double bottom = top;
+    for (const Point p : points) {
+        left = std::min(left, p.x);
+        top = std::min(top, p.y);
+        right = std::max(right, p.x);
+        bottom = std::max(bottom, p.y);
+    }
+    return {left, top, right - left, bottom - top};
+}
+
+/// The bent skin's vertices on the stage.
+std::vector<Point> bentOnStage(const PictureDraw& draw) {
+    std::vector<Point> points;
+    points.reserve(draw.skin->vertices.size());
+    for (const auto& vertex : draw.skin->vertices) points.push_back(draw.matrix.apply(vertex.bentBy(draw.bones)));
+    return points;
+}
+
+Rect stageBox(const PictureDraw& draw) {
+    if (draw.skin != nullptr) return boxAround(bentOnStage(draw));
+    const Rect& box = draw.picture->box;
+    const std::array corners{
+        draw.matrix.apply(Point{box.left, box.top}), draw.matrix.apply(Point{box.right(), box.top}),
+        draw.matrix.apply(Point{box.left, box.bottom()}), draw.matrix.apply(Point{box.right(), box.bottom()})};
+    return boxAround(corners);
+}
+
+void inkStiff(const PictureDraw& draw, std::vector<std::uint32_t>& cells) {
+    const Mask& mask = maskOf(*draw.picture);
+    const Matrix back = draw.matrix.inverse();
+    const CellRange range = cellsUnder(stageBox(draw));
+    for (int row = range.top; row <= range.bottom; ++row) {
+        for (int column = range.left; column <= range.right; ++column) {
+            if (mask.at(*draw.picture, back.apply(middleOf(column, row)))) cells.push_back(row * kColumns + column);
+        }
+    }
+}
+
+/// Each triangle of the skin, with what it shows taken back into the drawing.
+void inkBent(const PictureDraw& draw, std::vector<std::uint32_t>& cells) {
+    const Mask& mask = maskOf(*draw.picture);
+    const std::vector<Point> bent = bentOnStage(draw);
+    const auto& vertices = draw.skin->vertices;
+    const auto& triangles = draw.skin->triangles;
+    for (std::size_t t = 0; t + 2 < triangles.size(); t += 3) {
+        const std::array corners{bent[triangles[t]], bent[triangles[t + 1]], bent[triangles[t + 2]]};
+        const double area = (corners[1].x - corners[0].x) * (corners[2].y - corners[0].y) -
+                            (corners[2].x - corners[0].x) * (corners[1].y - corners[0].y);
+        if (std::abs(area) < 1e-6) continue;
+        const CellRange range = cellsUnder(boxAround(corners));
+        for (int row = range.top; row <= range.bottom; ++row) {
+            for (int column = range.left; column <= range.right; ++column) {
+                const Point p = middleOf(column, row);
+                const double w1 = ((p.x - corners[0].x) * (corners[2].y - corners[0].y) -
+                                   (corners[2].x - corners[0].x) * (p.y - corners[0].y)) /
+                                  area;
+                const double w2 = ((corners[1].x - corners[0].x) * (p.y - corners[0].y) -
+                                   (p.x - corners[0].x) * (corners[1].y - corners[0].y)) /
+                                  area;
+                if (w1 < 0 || w2 < 0 || w1 + w2 > 1) continue;
+                const auto& a = vertices[triangles[t]];
+                const auto& b = vertices[triangles[t + 1]];
+                const auto& c = vertices[triangles[t + 2]];
+                const double w0 = 1 - w1 - w2;
+                const Point drawn{w0 * a.x + w1 * b.x + w2 * c.x, w0 * a.y + w1 * b.y + w2 * c.y};
+                if (mask.at(*draw.picture, drawn)) cells.push_back(row * kColumns + column);
+            }
+        }
+    }
+}
+
+bool holdsFigure(const DisplayObject& object) {
+    if (dynamic_cast<const timeline::Figure*>(&object) != nullptr) return true;
+    const timeline::Container* container = object.asContainer();
+    return container != nullptr &&
+           std::ranges::any_of(container->children(), [](const auto& child) { return holdsFigure(*child); });
+}
+
+void gatherPictures(const DisplayObject& object, std::vector<const DisplayObject*>& into) {
+    if (!object.visible()) return;
+    if (const timeline::Container* container = object.asContainer()) {
+        for (const auto& child : container->children()) gatherPictures(*child, into);
+    } else if (const auto* picture = dynamic_cast<const timeline::PictureObject*>(&object);
+               picture && picture->picture()) {
+        into.push_back(&object);
+    }
+}
+
+/// Found when this check came, each to be mended or marked in the content.
+const std::vector<std::pair<std::string_view, std::string_view>> kYetToMend{
+    {"ankylbt1", "ankyl walks backwards"},
+    {"ankylbt1", "bush and pip "},
+    {"ankylbt1", "bush and red "},
+    {"ankylbt2", "ankyl and grass "},
+    {"ankylbt2", "ankyl walks backwards"},
+    {"ankylbt2", "left and ankyl "},
+    {"apricot", "egg walks backwards"},
+    {"bigterribt2", "big and sore "},
+    {"bigterribt2", "big walks backwards"},
+    {"bronbt1", "bron and lilac "},
+    {"bronbt1", "bron and pink "},
+    {"bronbt1", "bron walks backwards"},
+    {"dragonfbt1", "dragonfly and mother "},
+    {"dragonfbt1", "skink walks backwards"},
+    {"egg1bt1", "baby walks backwards"},
+    {"egg1bt1", "hollow and baby "},
+    {"egg1bt1", "hollow and egg "},
+    {"egg2bt1", "baby and empty "},
+    {"egg2bt1", "baby and empty-rim "},
+    {"egg2bt1", "hollow and baby "},
+    {"egg3bt1", "baby and empty "},
+    {"egg3bt1", "baby and empty-rim "},
+    {"egg3bt1", "empty-rim and baby "},
+    {"egg3bt1", "hollow and baby "},
+    {"eggbt1", "egg walks backwards"},
+    {"eggbt2", "egg walks backwards"},
+    {"grassbt3", "firefly and grass "},
+    {"lilac", "egg walks backwards"},
+    {"ovibt1", "ovi and leaf "},
+    {"ovibt1", "ovi walks backwards"},
+    {"pink", "egg and egg "},
+    {"rapbt1", "red walks backwards"},
+    {"rapbt2", "purple and dragonfly "},
+    {"rapbt2", "purple walks backwards"},
+    {"rhambt1", "rham and bough "},
+    {"rhambt1", "rham and ovi "},
+    {"tree2bt", "tree and plum "},
+    {"tree5bt", "beetle walks backwards"},
+    {"tree5bt", "tree and beetle "},
+    {"tribt1", "tri walks backwards"},
+    {"tribt2", "tri walks backwards"},
+    {"tvbabybt1", "baby walks backwards"},
+    {"tvbabybt3", "baby walks backwards"},
+    {"tvcapbt1", "cap and pip "},
+    {"tvcapbt1", "cap walks backwards"},
+    {"tvmom1bt1", "mother and baby "},
+    {"tvmombt2", "baby walks backwards"},
+    {"tvmombt2", "mother and baby "},
+    {"tvmombt2", "mother and pip "},
+    {"vupibt1", "pip walks backwards"},
+    {"vupibt2", "pip walks backwards"},
+    {"vupibt3", "pip and grass "},
+    {"vupibt3", "pip walks backwards"},
+};
+
+bool yetToMend(const std::string& fault) {
+    return std::ranges::any_of(kYetToMend, [&](const auto& known) {
+        return fault.starts_with(std::string(known.first) + " on frame") &&
+               fault.find(known.second) != std::string::npos;
+    });
+}
+
+}  // namespace
+
+void Crowd::tell(const std::string& fault) {
+    if (!yetToMend(fault)) faults_.insert(fault);
+}
+
+void Crowd::gatherBodies(const DisplayObject& object, const timeline::Clip& character, float alpha, bool spawned) {
+    alpha *= object.tint().alpha;
+    if (!object.visible() || alpha < kFaintest) return;
+    const auto where = [&] { return character.name() + " on frame " + std::to_string(character.currentFrame()); };
+    if (const auto* figure = dynamic_cast<const timeline::Figure*>(&object)) {
+        bodies_.push_back({.name = figure->name(),
+                           .where = where(),
+                           .object = figure,
+                           .figure = true,
+                           .ground = figure->stageMatrix().apply(Point{0, 0}).y});
+        return;
+    }
+    const bool named = !object.name().empty() && &object != &character;
+    if (named && !spawned && !holdsFigure(object)) {
+        Body body{.name = object.name(), .where = where(), .object = &object};
+        // A prop held on a figure's mark lies on that figure by its nature.
+        if (const auto* parent = dynamic_cast<const timeline::Clip*>(object.parent()); parent != nullptr) {
+            if (const timeline::Symbol* symbol = stage_.library().symbol(parent->symbolName())) {
+                for (const timeline::Layer& layer : symbol->layers) {
+                    if (layer.name == object.name() && layer.carrier >= 0)
+                        body.carrier = symbol->layers[layer.carrier].name;
+                }
+            }
+        }
+        bodies_.push_back(std::move(body));
+        return;
+    }
+    // An unnamed clip is a puff, a sparkle or a shower of bits that a character spawns: what is in it is no prop.
+    spawned = spawned || (&object != &character && object.name().empty() &&
+                          dynamic_cast<const timeline::Clip*>(&object) != nullptr);
+    if (const timeline::Container* container = object.asContainer()) {
+        for (const auto& child : container->children()) gatherBodies(*child, character, alpha, spawned);
+    }
+}
+
+void Crowd::gatherMarks(const DisplayObject& object) {
+    if (const auto* clip = dynamic_cast<const timeline::Clip*>(&object)) {
+        if (const timeline::Symbol* symbol = stage_.library().symbol(clip->symbolName())) {
+            const int frame = clip->currentFrame();
+            for (const timeline::StagingMark& mark : symbol->staging) {
+                if (frame < mark.first || frame > mark.last) continue;
+                if (mark.kind == timeline::StagingMark::Kind::StepBack) {
+                    stepsBack_.insert(mark.one);
+                } else {
+                    touches_.insert(std::minmax(mark.one, mark.other));
+                }
+            }
+        }
+    }
+    if (const timeline::Container* container = object.asContainer()) {
+        for (const auto& child : container->children()) gatherMarks(*child);
+    }
+}
+
+bool Crowd::marked(const std::string& one, const std::string& other) const {
+    return touches_.contains(std::minmax(one, other));
+}
+
+void Crowd::ink(Body& body, const timeline::DrawList& list) const {
+    if (!body.inked.empty()) return;
+    for (const std::size_t index : body.draws) {
+        const auto& draw = std::get<PictureDraw>(list[index]);
+        if (draw.skin != nullptr) {
+            inkBent(draw, body.inked);
+        } else {
+            inkStiff(draw, body.inked);
+        }
+    }
+    std::ranges::sort(body.inked);
+    body.inked.erase(std::unique(body.inked.begin(), body.inked.end()), body.inked.end());
+}
+
+void Crowd::judgeOverlaps(const timeline::DrawList& list) {
+    // Which drawn pieces belong to whom: a bent piece by its figure's bones, a stiff one by its picture and place.
+    std::map<const Matrix*, std::size_t> byBones;
+    std::multimap<const Picture*, std::pair<std::size_t, Matrix>> byPicture;
+    for (std::size_t i = 0; i < bodies_.size(); ++i) {
+        const Body& body = bodies_[i];
+        std::vector<const DisplayObject*> pieces;
+        gatherPictures(*body.object, pieces);
+        for (const DisplayObject* piece : pieces) {
+            // A figure's shadow lies on the ground, where others' feet may well stand.
+            if (body.figure && piece->name() == "shadow") continue;
+            byPicture.emplace(dynamic_cast<const timeline::PictureObject*>(piece)->picture(),
+                              std::pair{i, piece->stageMatrix()});
+        }
+        if (body.figure) byBones[&dynamic_cast<const timeline::Figure*>(body.object)->boneMatrix(0)] = i;
+    }
+    for (std::size_t index = 0; index < list.size(); ++index) {
+        const auto* draw = std::get_if<PictureDraw>(&list[index]);
+        if (draw == nullptr || draw->picture == nullptr || draw->tint.alpha < kFaintest) continue;
+        std::optional<std::size_t> owner;
+        const auto [first, last] = byPicture.equal_range(draw->picture);
+        const auto bones = draw->skin != nullptr ? byBones.find(draw->bones.data()) : byBones.end();
+        for (auto candidate = first; candidate != last && !owner; ++candidate) {
+            const auto& [body, placed] = candidate->second;
+            const bool same = bones != byBones.end() ? bones->second == body
+                                                     : std::abs(placed.tx - draw->matrix.tx) < 0.5 &&
+                                                           std::abs(placed.ty - draw->matrix.ty) < 0.5;
+            if (same) owner = body;
+        }
+        if (!owner) continue;
+        Body& body = bodies_[*owner];
+        const Rect box = stageBox(*draw);
+        body.box = body.boxed ? body.box.united(box) : box;
+        body.boxed = true;
+        body.draws.push_back(index);
+    }
+
+    std::map<const void*, Point> places;
+    for (Body& body : bodies_) {
+        if (body.figure || !body.boxed) continue;
+        const Point at = body.box.centre();
+        const auto before = places_.find(body.object);
+        body.loose = before != places_.end() && length(at - before->second) > kLoose;
+        places[body.object] = at;
+    }
+    places_ = std::move(places);
+
+    std::map<std::pair<const void*, const void*>, Streak> streaks;
+    for (std::size_t i = 0; i < bodies_.size(); ++i) {
+        for (std::size_t j = i + 1; j < bodies_.size(); ++j) {
+            Body& one = bodies_[i];
+            Body& other = bodies_[j];
+            if (!one.boxed || !other.boxed || !one.box.overlaps(other.box) || (!one.figure && !other.figure)) continue;
+            if (one.carrier == other.name || other.carrier == one.name || marked(one.name, other.name)) continue;
+            // Of two figures, the one drawn in front may well stand in front of the other, if it stands nearer.
+            const Body& front = one.draws.front() > other.draws.front() ? one : other;
+            const Body& back = &front == &one ? other : one;
+            const double shorter = std::min(one.box.height, other.box.height);
+            ink(one, list);
+            ink(other, list);
+            const std::size_t smaller = std::min(one.inked.size(), other.inked.size());
+            if (smaller < kLeastCells) continue;
+            std::size_t shared = 0;
+            for (auto a = one.inked.begin(), b = other.inked.begin(); a != one.inked.end() && b != other.inked.end();) {
+                if (*a < *b) {
+                    ++a;
+                } else if (*b < *a) {
+                    ++b;
+                } else {
+                    ++shared;
+                    ++a;
+                    ++b;
+                }
+            }
+            const double share = static_cast<double>(shared) / static_cast<double>(smaller);
+            if (share <= kMostOverlap) continue;
+            if (one.figure && other.figure && front.ground - back.ground > kNearer * shorter) continue;
+            // A prop may lie on a figure, as a hat or a berry does; but one that flies must not vanish behind one.
+            if (!back.figure && !back.loose) continue;
+            if (!front.figure) continue;
+            const std::pair<const void*, const void*> key{std::min<const void*>(one.object, other.object),
+                                                          std::max<const void*>(one.object, other.object)};
+            auto before = streaks_.find(key);
+            Streak streak = before != streaks_.end() ? before->second : Streak{};
+            ++streak.frames;
+            streak.most = std::max(streak.most, share);
+            if (streak.frames > kOverlapFrames && !streak.told) {
+                streak.told = true;
+                tell(one.where + ": " + one.name + " and " + other.name + " (" + other.where +
+                     ") walk through each other, " + std::to_string(std::lround(100 * streak.most)) +
+                     "% of the smaller one lying on the other for more than " + std::to_string(kOverlapFrames) +
+                     " frames");
+            }
+            streaks[key] = streak;
+        }
+    }
+    streaks_ = std::move(streaks);
+}
+
+void Crowd::judgeGaits() {
+    std::map<const void*, Gait> gaits;
+    for (const Body& body : bodies_) {
+        if (!body.figure) continue;
+        const timeline::Clip* character = nullptr;
+        for (const auto& [watched, steered] : cast_) {
+            if (watched && !steered && body.object->within(*watched)) character = watched.get();
+        }
+        if (character == nullptr) continue;
+        // In the character's own units, which a film's camera does not move.
+        const Matrix placed = character->stageMatrix().inverse() * body.object->stageMatrix();
+        Gait gait{.at = placed.apply(Point{0, 0}), .left = placed.determinant() < 0};
+        if (const auto before = gaits_.find(body.object); before != gaits_.end() && before->second.left == gait.left) {
+            const double ahead = (gait.at.x - before->second.at.x) * (gait.left ? -1 : 1);
+            // Along the ground: one that rises or falls as much is in a hop, a leap or a fall, not in a walk.
+            const bool alongTheGround = std::abs(gait.at.y - before->second.at.y) < std::abs(ahead) / 2;
+            const bool backwards =
+                ahead < -kDrift && ahead > -kJump && alongTheGround && !stepsBack_.contains(body.name);
+            gait.backwardFrames = backwards ? before->second.backwardFrames + 1 : 0;
+            gait.backwardWay = backwards ? before->second.backwardWay - ahead : 0;
+            gait.told = backwards && before->second.told;
+            if (gait.backwardFrames > kBackwardFrames && !gait.told) {
+                gait.told = true;
+                tell(body.where + ": " + body.name + " walks backwards, against the way it faces, for more than " +
+                     std::to_string(kBackwardFrames) + " frames (" + std::to_string(std::lround(gait.backwardWay)) +
+                     " units so far)");
+            }
+        }
+        gaits[body.object] = gait;
+    }
+    gaits_ = std::move(gaits);
+}
+
+void Crowd::look() {
+    bodies_.clear();
+    touches_.clear();
+    stepsBack_.clear();
+    for (const auto& [character, steered] : cast_) {
+        if (character && character->onStage()) gatherBodies(*character, *character, 1, false);
+    }
+    gatherMarks(stage_.root());
+    timeline::DrawList list;
+    stage_.draw(list);
+    judgeOverlaps(list);
+    judgeGaits();
+}
+
+}  // namespace fern

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "timeline/clip.h"
+#include "timeline/stage.h"
+
+namespace fern {
+
+/// Watches a whole cast at once, frame by frame, for what no one character shows by itself: two figures that walk
+/// through each other, and a figure that walks backwards. Both are fine where the content marks the moment (`touch`,
+/// `step-back`), and a prop may always lie on the figure that carries it.
+class Crowd {
+public:
+    Crowd(const timeline::Stage& stage, std::set<std::string>& faults) : stage_(stage), faults_(faults) {}
+
+    /// What a child steers, by tilting or by dragging it, may well go backwards.
+    void watch(const timeline::Clip& character, bool steered = false) { cast_.emplace_back(&character, steered); }
+    /// After each tick.
+    void look();
+
+    /// The share of a drawn shape that may lie on another's, of the smaller of the two, and for how many frames.
+    static constexpr double kMostOverlap = 0.2;
+    static constexpr int kOverlapFrames = 6;
+    /// How many frames a figure may move against the way it faces, and how slowly it may drift meanwhile.
+    static constexpr int kBackwardFrames = 3;
+    static constexpr double kDrift = 5;
+
+private:
+    /// A figure, or a prop that a character holds by name.
+    struct Body {
+        std::string name;
+        /// "the character, on frame N", for the report.
+        std::string where;
+        const timeline::DisplayObject* object = nullptr;
+        bool figure = false;
+        /// Where a figure stands on the stage, between its feet.
+        double ground = 0;
+        /// The figure that carries this prop, if any.
+        std::string carrier = {};
+        timeline::Rect box = {};
+        bool boxed = false;
+        /// A prop in flight.
+        bool loose = false;
+        /// Cells of the stage's grid that it inks; filled only when it is near another.
+        std::vector<std::uint32_t> inked = {};
+        std::vector<std::size_t> draws = {};
+    };
+    struct Streak {
+        int frames = 0;
+        double most = 0;
+        bool told = false;
+    };
+    struct Gait {
+        timeline::Point at;
+        bool left = false;
+        int backwardFrames = 0;
+        double backwardWay = 0;
+        bool told = false;
+    };
+
+    void gatherBodies(const timeline::DisplayObject& object, const timeline::Clip& character, float alpha,
+                      bool spawned);
+    void gatherMarks(const timeline::DisplayObject& object);
+    void ink(Body& body, const timeline::DrawList& list) const;
+    bool marked(const std::string& one, const std::string& other) const;
+    void judgeOverlaps(const timeline::DrawList& list);
+    void judgeGaits();
+    void tell(const std::string& fault);
+
+    const timeline::Stage& stage_;
+    std::set<std::string>& faults_;
+    std::vector<std::pair<timeline::Ref<const timeline::Clip>, bool>> cast_;
+
+    std::vector<Body> bodies_;
+    std::set<std::pair<std::string, std::string>> touches_;
+    std::set<std::string> stepsBack_;
+    std::map<std::pair<const void*, const void*>, Streak> streaks_;
+    std::map<const void*, Gait> gaits_;
+    std::map<const void*, timeline::Point> places_;
+};
+
+}  // namespace fern

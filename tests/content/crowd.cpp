@@ -187,15 +187,8 @@ const std::vector<std::pair<std::string_view, std::string_view>> kYetToMend{
     {"ankylbt1", "ankyl walks backwards"},
     {"ankylbt1", "bush and pip "},
     {"ankylbt1", "bush and red "},
-    {"ankylbt2", "ankyl and grass "},
-    {"ankylbt2", "ankyl walks backwards"},
-    {"ankylbt2", "left and ankyl "},
     {"apricot", "egg walks backwards"},
-    {"bigterribt2", "big and sore "},
-    {"bigterribt2", "big walks backwards"},
-    {"bronbt1", "bron and lilac "},
     {"bronbt1", "bron and pink "},
-    {"bronbt1", "bron walks backwards"},
     {"dragonfbt1", "dragonfly and mother "},
     {"dragonfbt1", "skink walks backwards"},
     {"egg1bt1", "baby walks backwards"},
@@ -215,8 +208,6 @@ const std::vector<std::pair<std::string_view, std::string_view>> kYetToMend{
     {"ovibt1", "ovi and leaf "},
     {"ovibt1", "ovi walks backwards"},
     {"pink", "egg and egg "},
-    {"rapbt1", "red walks backwards"},
-    {"rapbt2", "purple and dragonfly "},
     {"rapbt2", "purple walks backwards"},
     {"rhambt1", "rham and bough "},
     {"rhambt1", "rham and ovi "},
@@ -224,19 +215,14 @@ const std::vector<std::pair<std::string_view, std::string_view>> kYetToMend{
     {"tree5bt", "beetle walks backwards"},
     {"tree5bt", "tree and beetle "},
     {"tribt1", "tri walks backwards"},
-    {"tribt2", "tri walks backwards"},
     {"tvbabybt1", "baby walks backwards"},
     {"tvbabybt3", "baby walks backwards"},
-    {"tvcapbt1", "cap and pip "},
     {"tvcapbt1", "cap walks backwards"},
     {"tvmom1bt1", "mother and baby "},
-    {"tvmombt2", "baby walks backwards"},
     {"tvmombt2", "mother and baby "},
     {"tvmombt2", "mother and pip "},
     {"vupibt1", "pip walks backwards"},
-    {"vupibt2", "pip walks backwards"},
     {"vupibt3", "pip and grass "},
-    {"vupibt3", "pip walks backwards"},
 };
 
 bool yetToMend(const std::string& fault) {
@@ -310,7 +296,7 @@ bool Crowd::marked(const std::string& one, const std::string& other) const {
     return touches_.contains(std::minmax(one, other));
 }
 
-void Crowd::ink(Body& body, const timeline::DrawList& list) const {
+void Crowd::ink(Body& body, const timeline::DrawList& list) {
     if (!body.inked.empty()) return;
     for (const std::size_t index : body.draws) {
         const auto& draw = std::get<PictureDraw>(list[index]);
@@ -324,12 +310,12 @@ void Crowd::ink(Body& body, const timeline::DrawList& list) const {
     body.inked.erase(std::unique(body.inked.begin(), body.inked.end()), body.inked.end());
 }
 
-void Crowd::judgeOverlaps(const timeline::DrawList& list) {
+void Crowd::assignDraws(std::vector<Body>& bodies, const timeline::DrawList& list) {
     // Which drawn pieces belong to whom: a bent piece by its figure's bones, a stiff one by its picture and place.
     std::map<const Matrix*, std::size_t> byBones;
     std::multimap<const Picture*, std::pair<std::size_t, Matrix>> byPicture;
-    for (std::size_t i = 0; i < bodies_.size(); ++i) {
-        const Body& body = bodies_[i];
+    for (std::size_t i = 0; i < bodies.size(); ++i) {
+        const Body& body = bodies[i];
         std::vector<const DisplayObject*> pieces;
         gatherPictures(*body.object, pieces);
         for (const DisplayObject* piece : pieces) {
@@ -354,12 +340,25 @@ void Crowd::judgeOverlaps(const timeline::DrawList& list) {
             if (same) owner = body;
         }
         if (!owner) continue;
-        Body& body = bodies_[*owner];
+        Body& body = bodies[*owner];
         const Rect box = stageBox(*draw);
         body.box = body.boxed ? body.box.united(box) : box;
         body.boxed = true;
         body.draws.push_back(index);
     }
+}
+
+double Crowd::drawnArea(const timeline::Stage& stage, const timeline::Figure& figure) {
+    std::vector<Body> bodies{{.name = figure.name(), .where = {}, .object = &figure, .figure = true}};
+    timeline::DrawList list;
+    stage.draw(list);
+    assignDraws(bodies, list);
+    ink(bodies[0], list);
+    return static_cast<double>(bodies[0].inked.size()) * kCell * kCell;
+}
+
+void Crowd::judgeOverlaps(const timeline::DrawList& list) {
+    assignDraws(bodies_, list);
 
     std::map<const void*, Point> places;
     for (Body& body : bodies_) {

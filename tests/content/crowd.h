@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "timeline/clip.h"
+#include "timeline/figure.h"
 #include "timeline/stage.h"
 
 namespace fern {
@@ -22,6 +23,9 @@ public:
     void watch(const timeline::Clip& character, bool steered = false) { cast_.emplace_back(&character, steered); }
     /// After each tick.
     void look();
+
+    /// How much of the stage the figure covers now, shadow left out, in square units.
+    static double drawnArea(const timeline::Stage& stage, const timeline::Figure& figure);
 
     /// The share of a drawn shape that may lie on another's, of the smaller of the two, and for how many frames.
     static constexpr double kMostOverlap = 0.2;
@@ -66,7 +70,9 @@ private:
     void gatherBodies(const timeline::DisplayObject& object, const timeline::Clip& character, float alpha,
                       bool spawned);
     void gatherMarks(const timeline::DisplayObject& object);
-    void ink(Body& body, const timeline::DrawList& list) const;
+    /// Which drawn pieces belong to whom: a bent piece by its figure's bones, a stiff one by its picture and place.
+    static void assignDraws(std::vector<Body>& bodies, const timeline::DrawList& list);
+    static void ink(Body& body, const timeline::DrawList& list);
     bool marked(const std::string& one, const std::string& other) const;
     void judgeOverlaps(const timeline::DrawList& list);
     void judgeGaits();

@@ -139,8 +139,9 @@ TEST_F(Loudspeaking, AVariedEffectIsSofterAsItIsToldAndAPagesEffectsStartAtOnce)
     EXPECT_TRUE(comesTo(0.5F));
     speaker_->stopAll();
 
-    // Another that is first wanted now is decoded first, but not one that the page has made ready.
-    const Sound later = steady("later.wav", 2 * 44100);
+    // Another that is first wanted now is decoded first, but not one that the page has made ready. It is long, so that
+    // its decoding surely outlasts the call that asks for it, also on a busy machine under the thread sanitizer.
+    const Sound later = steady("later.wav", 30 * 44100);
     speaker_->playEffect(later, SoundSource::Code, {});
     EXPECT_EQ(Mix_Playing(-1), 0);
     const Sound ready = steady("ready.wav", 44100);

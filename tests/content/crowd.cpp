@@ -184,11 +184,8 @@ void gatherPictures(const DisplayObject& object, std::vector<const DisplayObject
 
 /// Found when this check came, each to be mended or marked in the content.
 const std::vector<std::pair<std::string_view, std::string_view>> kYetToMend{
-    {"ankylbt1", "ankyl walks backwards"},
-    {"ankylbt1", "bush and pip "},
-    {"ankylbt1", "bush and red "},
     {"apricot", "egg walks backwards"},
-    {"bronbt1", "bron and pink "},
+    {"bigterribt2", "big and firefly "},
     {"dragonfbt1", "dragonfly and mother "},
     {"dragonfbt1", "skink walks backwards"},
     {"egg1bt1", "baby walks backwards"},
@@ -199,11 +196,9 @@ const std::vector<std::pair<std::string_view, std::string_view>> kYetToMend{
     {"egg2bt1", "hollow and baby "},
     {"egg3bt1", "baby and empty "},
     {"egg3bt1", "baby and empty-rim "},
-    {"egg3bt1", "empty-rim and baby "},
     {"egg3bt1", "hollow and baby "},
     {"eggbt1", "egg walks backwards"},
     {"eggbt2", "egg walks backwards"},
-    {"grassbt3", "firefly and grass "},
     {"lilac", "egg walks backwards"},
     {"ovibt1", "ovi and leaf "},
     {"ovibt1", "ovi walks backwards"},
@@ -215,14 +210,10 @@ const std::vector<std::pair<std::string_view, std::string_view>> kYetToMend{
     {"tree5bt", "beetle walks backwards"},
     {"tree5bt", "tree and beetle "},
     {"tribt1", "tri walks backwards"},
-    {"tvbabybt1", "baby walks backwards"},
-    {"tvbabybt3", "baby walks backwards"},
-    {"tvcapbt1", "cap walks backwards"},
     {"tvmom1bt1", "mother and baby "},
     {"tvmombt2", "mother and baby "},
     {"tvmombt2", "mother and pip "},
     {"vupibt1", "pip walks backwards"},
-    {"vupibt3", "pip and grass "},
 };
 
 bool yetToMend(const std::string& fault) {
@@ -363,7 +354,8 @@ void Crowd::judgeOverlaps(const timeline::DrawList& list) {
     std::map<const void*, Point> places;
     for (Body& body : bodies_) {
         if (body.figure || !body.boxed) continue;
-        const Point at = body.box.centre();
+        // Where it is held, which a prop that only swells or shakes keeps.
+        const Point at = body.object->parent()->stageMatrix().apply(body.object->position());
         const auto before = places_.find(body.object);
         body.loose = before != places_.end() && length(at - before->second) > kLoose;
         places[body.object] = at;

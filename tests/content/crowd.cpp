@@ -30,7 +30,7 @@ constexpr std::size_t kLeastCells = 8;
 constexpr double kJump = 120;
 /// How much lower on the stage, of the smaller one's height, a figure stands that stands in front of another.
 constexpr double kNearer = 0.1;
-/// A prop that moves farther than this on the stage from one frame to the next is in flight.
+/// A prop that moves farther than this from one frame to the next, beside the figure it lies behind, is in flight.
 constexpr double kLoose = 3;
 /// What is fainter than this is not seen.
 constexpr float kFaintest = 0.3F;
@@ -190,13 +190,11 @@ const std::vector<std::pair<std::string_view, std::string_view>> kYetToMend{
     {"dragonfbt1", "skink walks backwards"},
     {"egg1bt1", "baby walks backwards"},
     {"egg1bt1", "hollow and baby "},
-    {"egg1bt1", "hollow and egg "},
     {"egg2bt1", "baby and empty "},
     {"egg2bt1", "baby and empty-rim "},
     {"egg2bt1", "hollow and baby "},
     {"egg3bt1", "baby and empty "},
     {"egg3bt1", "baby and empty-rim "},
-    {"egg3bt1", "hollow and baby "},
     {"eggbt1", "egg walks backwards"},
     {"eggbt2", "egg walks backwards"},
     {"lilac", "egg walks backwards"},
@@ -351,13 +349,13 @@ double Crowd::drawnArea(const timeline::Stage& stage, const timeline::Figure& fi
 void Crowd::judgeOverlaps(const timeline::DrawList& list) {
     assignDraws(bodies_, list);
 
+    // How far each has moved since the frame before: a figure by where it stands, a prop by where it is held.
     std::map<const void*, Point> places;
     for (Body& body : bodies_) {
-        if (body.figure || !body.boxed) continue;
-        // Where it is held, which a prop that only swells or shakes keeps.
+        if (!body.boxed) continue;
         const Point at = body.object->parent()->stageMatrix().apply(body.object->position());
         const auto before = places_.find(body.object);
-        body.loose = before != places_.end() && length(at - before->second) > kLoose;
+        if (before != places_.end()) body.moved = at - before->second;
         places[body.object] = at;
     }
     places_ = std::move(places);
@@ -393,7 +391,9 @@ void Crowd::judgeOverlaps(const timeline::DrawList& list) {
             if (share <= kMostOverlap) continue;
             if (one.figure && other.figure && front.ground - back.ground > kNearer * shorter) continue;
             // A prop may lie on a figure, as a hat or a berry does; but one that flies must not vanish behind one.
-            if (!back.figure && !back.loose) continue;
+            const bool flying = back.moved && front.moved && length(*back.moved) > kLoose &&
+                                length(*back.moved - *front.moved) > kLoose;
+            if (!back.figure && !flying) continue;
             if (!front.figure) continue;
             const std::pair<const void*, const void*> key{std::min<const void*>(one.object, other.object),
                                                           std::max<const void*>(one.object, other.object)};

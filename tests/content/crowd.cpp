@@ -30,7 +30,7 @@ constexpr std::size_t kLeastCells = 8;
 constexpr double kJump = 120;
 /// How much lower on the stage, of the smaller one's height, a figure stands that stands in front of another.
 constexpr double kNearer = 0.1;
-/// A prop that moves farther than this on the stage from one frame to the next is in flight.
+/// A prop that moves farther than this from one frame to the next, beside the figure it lies behind, is in flight.
 constexpr double kLoose = 3;
 /// What is fainter than this is not seen.
 constexpr float kFaintest = 0.3F;
@@ -184,45 +184,13 @@ void gatherPictures(const DisplayObject& object, std::vector<const DisplayObject
 
 /// Found when this check came, each to be mended or marked in the content.
 const std::vector<std::pair<std::string_view, std::string_view>> kYetToMend{
-    {"ankylbt1", "ankyl walks backwards"},
-    {"ankylbt1", "bush and pip "},
-    {"ankylbt1", "bush and red "},
-    {"apricot", "egg walks backwards"},
-    {"bronbt1", "bron and pink "},
-    {"dragonfbt1", "dragonfly and mother "},
-    {"dragonfbt1", "skink walks backwards"},
-    {"egg1bt1", "baby walks backwards"},
-    {"egg1bt1", "hollow and baby "},
-    {"egg1bt1", "hollow and egg "},
-    {"egg2bt1", "baby and empty "},
-    {"egg2bt1", "baby and empty-rim "},
-    {"egg2bt1", "hollow and baby "},
-    {"egg3bt1", "baby and empty "},
-    {"egg3bt1", "baby and empty-rim "},
-    {"egg3bt1", "empty-rim and baby "},
-    {"egg3bt1", "hollow and baby "},
-    {"eggbt1", "egg walks backwards"},
-    {"eggbt2", "egg walks backwards"},
-    {"grassbt3", "firefly and grass "},
-    {"lilac", "egg walks backwards"},
-    {"ovibt1", "ovi and leaf "},
-    {"ovibt1", "ovi walks backwards"},
-    {"pink", "egg and egg "},
-    {"rapbt2", "purple walks backwards"},
-    {"rhambt1", "rham and bough "},
-    {"rhambt1", "rham and ovi "},
-    {"tree2bt", "tree and plum "},
-    {"tree5bt", "beetle walks backwards"},
-    {"tree5bt", "tree and beetle "},
-    {"tribt1", "tri walks backwards"},
-    {"tvbabybt1", "baby walks backwards"},
-    {"tvbabybt3", "baby walks backwards"},
-    {"tvcapbt1", "cap walks backwards"},
-    {"tvmom1bt1", "mother and baby "},
-    {"tvmombt2", "mother and baby "},
-    {"tvmombt2", "mother and pip "},
-    {"vupibt1", "pip walks backwards"},
-    {"vupibt3", "pip and grass "},
+    {"bigterribt2", "big and firefly "},  {"dragonfbt1", "dragonfly and mother "}, {"egg1bt1", "baby walks backwards"},
+    {"egg1bt1", "hollow and baby "},      {"egg2bt1", "baby and empty "},          {"egg2bt1", "baby and empty-rim "},
+    {"egg2bt1", "hollow and baby "},      {"egg3bt1", "baby and empty "},          {"egg3bt1", "baby and empty-rim "},
+    {"ovibt1", "ovi and leaf "},          {"ovibt1", "ovi walks backwards"},       {"pink", "egg and egg "},
+    {"rapbt2", "purple walks backwards"}, {"rhambt1", "rham and bough "},          {"rhambt1", "rham and ovi "},
+    {"tribt1", "tri walks backwards"},    {"tvmom1bt1", "mother and baby "},       {"tvmombt2", "mother and baby "},
+    {"tvmombt2", "mother and pip "},      {"vupibt1", "pip walks backwards"},
 };
 
 bool yetToMend(const std::string& fault) {
@@ -360,12 +328,13 @@ double Crowd::drawnArea(const timeline::Stage& stage, const timeline::Figure& fi
 void Crowd::judgeOverlaps(const timeline::DrawList& list) {
     assignDraws(bodies_, list);
 
+    // How far each has moved since the frame before: a figure by where it stands, a prop by where it is held.
     std::map<const void*, Point> places;
     for (Body& body : bodies_) {
-        if (body.figure || !body.boxed) continue;
-        const Point at = body.box.centre();
+        if (!body.boxed) continue;
+        const Point at = body.object->parent()->stageMatrix().apply(body.object->position());
         const auto before = places_.find(body.object);
-        body.loose = before != places_.end() && length(at - before->second) > kLoose;
+        if (before != places_.end()) body.moved = at - before->second;
         places[body.object] = at;
     }
     places_ = std::move(places);
@@ -401,7 +370,9 @@ void Crowd::judgeOverlaps(const timeline::DrawList& list) {
             if (share <= kMostOverlap) continue;
             if (one.figure && other.figure && front.ground - back.ground > kNearer * shorter) continue;
             // A prop may lie on a figure, as a hat or a berry does; but one that flies must not vanish behind one.
-            if (!back.figure && !back.loose) continue;
+            const bool flying = back.moved && front.moved && length(*back.moved) > kLoose &&
+                                length(*back.moved - *front.moved) > kLoose;
+            if (!back.figure && !flying) continue;
             if (!front.figure) continue;
             const std::pair<const void*, const void*> key{std::min<const void*>(one.object, other.object),
                                                           std::max<const void*>(one.object, other.object)};

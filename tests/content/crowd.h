@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -48,8 +49,8 @@ private:
         std::string carrier = {};
         timeline::Rect box = {};
         bool boxed = false;
-        /// A prop in flight.
-        bool loose = false;
+        /// Since the frame before, if it was there.
+        std::optional<timeline::Point> moved = std::nullopt;
         /// Cells of the stage's grid that it inks; filled only when it is near another.
         std::vector<std::uint32_t> inked = {};
         std::vector<std::size_t> draws = {};

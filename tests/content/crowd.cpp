@@ -184,13 +184,16 @@ void gatherPictures(const DisplayObject& object, std::vector<const DisplayObject
 
 /// Found when this check came, each to be mended or marked in the content.
 const std::vector<std::pair<std::string_view, std::string_view>> kYetToMend{
-    {"bigterribt2", "big and firefly "},  {"dragonfbt1", "dragonfly and mother "}, {"egg1bt1", "baby walks backwards"},
-    {"egg1bt1", "hollow and baby "},      {"egg2bt1", "baby and empty "},          {"egg2bt1", "baby and empty-rim "},
-    {"egg2bt1", "hollow and baby "},      {"egg3bt1", "baby and empty "},          {"egg3bt1", "baby and empty-rim "},
-    {"ovibt1", "ovi and leaf "},          {"ovibt1", "ovi walks backwards"},       {"pink", "egg and egg "},
-    {"rapbt2", "purple walks backwards"}, {"rhambt1", "rham and bough "},          {"rhambt1", "rham and ovi "},
-    {"tribt1", "tri walks backwards"},    {"tvmom1bt1", "mother and baby "},       {"tvmombt2", "mother and baby "},
-    {"tvmombt2", "mother and pip "},      {"vupibt1", "pip walks backwards"},
+    {"dragonfbt1", "dragonfly and mother "},
+    {"egg1bt1", "baby walks backwards"},
+    {"ovibt1", "ovi and leaf "},
+    {"ovibt1", "ovi walks backwards"},
+    {"pink", "egg and egg "},
+    {"rhambt1", "rham and bough "},
+    {"rhambt1", "rham and ovi "},
+    {"tvmom1bt1", "mother and baby "},
+    {"tvmombt2", "mother and baby "},
+    {"tvmombt2", "mother and pip "},
 };
 
 bool yetToMend(const std::string& fault) {

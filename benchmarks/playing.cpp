@@ -1,4 +1,5 @@
 #include <SDL_mixer.h>
+#include <ebur128.h>
 
 #include <algorithm>
 #include <cmath>
@@ -11,6 +12,7 @@
 #include "benchmarks/measurements.h"
 #include "benchmarks/tune_gain.h"
 #include "driver/search.h"
+#include "platform/sdl/loudspeaker.h"
 
 namespace fern::benchmarks {
 namespace {
@@ -59,6 +61,16 @@ void reportSound(const Ear::Heard& heard, double loudness) {
                 heard.clipped, heard.breaks);
 }
 
+double loudnessOf(const std::vector<float>& samples) {
+    ebur128_state* meter = ebur128_init(2, platform::sdl::Loudspeaker::kSampleRate, EBUR128_MODE_I);
+    if (meter == nullptr) throw std::bad_alloc();
+    ebur128_add_frames_float(meter, samples.data(), samples.size() / 2);
+    double loudness = 0;
+    ebur128_loudness_global(meter, &loudness);
+    ebur128_destroy(&meter);
+    return loudness;
+}
+
 /// How the tunes that played held their level in what was heard, and what the safety limiter did meanwhile.
 void reportSteadiness(LiveBook& book, const Ear::Heard& heard, const platform::Limiter::Activity& before) {
     const long end = heard.start + std::ssize(heard.recording) / 2;
@@ -75,13 +87,20 @@ void reportSteadiness(LiveBook& book, const Ear::Heard& heard, const platform::L
         Mix_FreeChunk(tune);
     }
     const TuneGain gain = follower.result();
+    // What the tune alone and all else alone would measure, to tell which of them makes the page as loud as it is.
+    std::vector<float> rest = heard.recording;
+    std::vector<float> tuneAlone = follower.laid();
+    tuneAlone.resize(rest.size());
+    for (std::size_t i = 0; i < rest.size(); ++i) rest[i] -= tuneAlone[i];
+    beginRow("  the tune alone, the rest", "");
+    std::printf("%.1f LUFS, %.1f LUFS\n", loudnessOf(tuneAlone), loudnessOf(rest));
     beginRow("  its tune's gain", "1 dB down < 5%, never 3 dB");
     std::printf("%.1f%% of the time more than 1 dB down, the deepest dip %.1f dB (at %+.1f dB, over %.0f s)\n",
                 100 * gain.shareDown, gain.deepestDip, gain.level, gain.stretches * 0.4);
     const platform::Limiter::Activity after = book.limiter().activity();
     const long frames = after.frames - before.frames;
     beginRow("  the safety limiter", "> 1 dB on < 1% of it");
-    std::printf("%.2f%% of the frames turned down by more than 1 dB, at most by %.1f dB\n",
+    std::printf("%.2f%% of the frames turned down by more than 1 dB; at most by %.1f dB since the book opened\n",
                 100.0 * static_cast<double>(after.bent - before.bent) / static_cast<double>(std::max(frames, 1L)),
                 after.deepest);
 }

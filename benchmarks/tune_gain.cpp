@@ -16,7 +16,7 @@ constexpr long kLatest = 12288;
 constexpr long kDrift = 512;
 /// What is compared to find the tune.
 constexpr long kSearchFrames = kRate * 3 / 2;
-/// A stretch where the tune is much softer than on average tells too little.
+/// A stretch where the tune's width is 10 dB softer than on average tells too little.
 constexpr double kQuietShare = 0.1;
 /// Below this the tune is not in the mix at all.
 constexpr double kLeastLikeness = 0.3;
@@ -31,6 +31,12 @@ long frameOfTune(long frame, long start, long length, bool loops) {
 /// Both channels together.
 float mono(std::span<const float> samples, long frame) {
     return samples[2 * frame] + samples[2 * frame + 1];
+}
+
+/// What differs between the channels. Every effect is mono, and played alike from both speakers, so none of it is
+/// here, while a tune's room and width are: here the tune's gain is heard alone, whatever sounds over it.
+double side(std::span<const float> samples, long frame) {
+    return static_cast<double>(samples[2 * frame]) - samples[2 * frame + 1];
 }
 
 /// The start, between `earliest` and `latest`, at which the mix over [from, to) is most like the tune, and how alike
@@ -66,7 +72,7 @@ void TuneFollower::follow(const Heard& mix, std::span<const float> tune, bool lo
     if (length == 0 || to - from < kStretch) return;
 
     double meanPower = 0;
-    for (const float sample : tune) meanPower += static_cast<double>(sample) * sample;
+    for (long frame = 0; frame < length; ++frame) meanPower += side(tune, frame) * side(tune, frame);
     meanPower /= static_cast<double>(length);
 
     // The first loop is looked for widely, and each after it near where the one before says.
@@ -82,18 +88,25 @@ void TuneFollower::follow(const Heard& mix, std::span<const float> tune, bool lo
         start = found;
         const long intoLoop = frameOfTune(loopStart, start, length, loops);
         const long loopEnd = loops ? std::min(to, loopStart + length - intoLoop) : to;
+        laid_.resize(mix.samples.size());
+        for (long frame = loopStart; frame < loopEnd; ++frame) {
+            const long at = frameOfTune(frame, start, length, loops);
+            if (at < 0) continue;
+            laid_[2 * frame] = tune[2 * at];
+            laid_[2 * frame + 1] = tune[2 * at + 1];
+        }
         for (long stretch = loopStart; stretch + kStretch <= loopEnd; stretch += kStretch) {
             double together = 0;
             double tunePower = 0;
             for (long frame = stretch; frame < stretch + kStretch; ++frame) {
                 const long at = frameOfTune(frame, start, length, loops);
                 if (at < 0) continue;
-                for (long side = 0; side < 2; ++side) {
-                    together += static_cast<double>(mix.samples[2 * frame + side]) * tune[2 * at + side];
-                    tunePower += static_cast<double>(tune[2 * at + side]) * tune[2 * at + side];
-                }
+                const double heard = side(mix.samples, frame);
+                const double played = side(tune, at);
+                together += heard * played;
+                tunePower += played * played;
             }
-            if (tunePower / 2 < kQuietShare * meanPower * kStretch) continue;
+            if (tunePower < kQuietShare * meanPower * kStretch) continue;
             gains_.push_back(20 * std::log10(std::max(together / tunePower, 1e-3)));
         }
         earliest = start + length - kDrift;

@@ -5,8 +5,9 @@
 
 namespace fern::benchmarks {
 
-/// How steadily a tune was heard in a mix: the mix is laid over the tune, loop after loop, and the gain at which the
-/// tune is in it is found for each stretch of 0.4 s by least squares. Effects that sound over it leave it alone.
+/// How steadily a tune was heard in a mix: the tune is found in the mix and laid over it, loop after loop, and the
+/// gain at which the tune is in the mix is found for each stretch of 0.4 s by least squares, on the difference
+/// between the channels. The effects are mono, so they are not in that difference, and cannot hide or feign a dip.
 struct TuneGain {
     /// Stretches in which the tune plays loudly enough to be followed.
     int stretches = 0;
@@ -34,9 +35,12 @@ public:
     /// `tune` loops when `loops`. Throws where the tune cannot be found in the mix.
     void follow(const Heard& mix, std::span<const float> tune, bool loops);
     [[nodiscard]] TuneGain result() const;
+    /// The tunes as they were laid over the mix, at their own level, frame for frame with it; silence elsewhere.
+    [[nodiscard]] const std::vector<float>& laid() const { return laid_; }
 
 private:
     std::vector<double> gains_;
+    std::vector<float> laid_;
 };
 
 }  // namespace fern::benchmarks

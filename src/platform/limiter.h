@@ -100,9 +100,9 @@ private:
 
     /// Within the look-ahead the gain covers most of the way to a peak; the last of it is taken at the peak itself.
     static constexpr float kAttackShare = 4.0F / kLookAhead;
-    /// Comes back by 1/e in a fifth of a second: slow beside the shape of a low note, so that it is not bent, and a
-    /// run of loud moments makes no pumping; quick enough that one leaves no hole in the music.
-    static constexpr float kReleaseShare = 1.0F / (0.2F * 44100);
+    /// Comes back by 1/e in 50 ms: slow beside the shape of a low note, so that it is not bent, and a single loud
+    /// moment is not followed by the music swelling back; quick enough that one leaves no hole in the music.
+    static constexpr float kReleaseShare = 1.0F / (0.05F * 44100);
     static constexpr float kOneDecibel = 0.891F;
 
     std::array<Frame, kLookAhead> delayed_{};

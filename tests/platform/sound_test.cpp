@@ -49,12 +49,12 @@ TEST(Limiter, TurnsDownAheadOfAPeakAndComesBackWithoutPumping) {
     // The frames before it come down smoothly, not in a step.
     EXPECT_LT(frame(kPeak - 1), kLevel * 0.5F);
     EXPECT_GT(frame(kPeak - Limiter::kLookAhead), kLevel * 0.9F);
-    // A twentieth of a second on it is still well down, and it is whole again after two seconds.
-    EXPECT_LT(frame(kPeak + 2205), kLevel * 0.5F);
+    // A hundredth of a second on it is still well down, and it is whole again after two seconds.
+    EXPECT_LT(frame(kPeak + 441), kLevel * 0.5F);
     EXPECT_NEAR(samples.back(), kLevel, kLevel * 0.01F);
     const Limiter::Activity activity = limiter.activity();
     EXPECT_EQ(activity.frames, 88'200);
-    EXPECT_GT(activity.bent, 4'000);
+    EXPECT_GT(activity.bent, 2'000);
     EXPECT_LT(activity.bent, 40'000);
     EXPECT_NEAR(activity.deepest, 20 * std::log10(4 / Limiter::kCeiling), 0.1);
 }

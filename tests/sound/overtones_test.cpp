@@ -1,9 +1,10 @@
 #include <cmath>
 #include <complex>
 #include <cstdio>
+#include <iterator>
 #include <map>
 #include <numbers>
-#include <regex>
+#include <sstream>
 
 #include "baker/sound_source.h"
 #include "listening.h"
@@ -21,13 +22,20 @@ protected:
 
     /// Every saturation that the book's sounds are put through, "gain 10 overdrive 2 10 gain -10", and where.
     static std::map<std::string, std::string> chains() {
-        const std::regex saturation(R"(gain -?[\d.]+ overdrive [\d.]+ [\d.]+( gain -?[\d.]+)?)");
         std::map<std::string, std::string> found;
         for (const SoundSource& sound : readSoundSources(std::filesystem::path(FERN_ASSETS_DIR) / "sounds")) {
             for (const SourceLine& line : sound.treatments) {
-                for (std::sregex_iterator at(line.text.begin(), line.text.end(), saturation), end; at != end; ++at) {
-                    found.try_emplace(at->str(), line.origin.file.substr(line.origin.file.rfind('/') + 1) + ":" +
-                                                     std::to_string(line.origin.line));
+                std::istringstream text(line.text);
+                const std::vector<std::string> words(std::istream_iterator<std::string>(text), {});
+                for (std::size_t at = 2; at + 2 < words.size(); ++at) {
+                    if (words[at] != "overdrive" || words[at - 2] != "gain") continue;
+                    // The gain before it, its own two numbers, and the gain after it, if there is one.
+                    const std::size_t end = at + 4 < words.size() && words[at + 3] == "gain" ? at + 5 : at + 3;
+                    std::string chain;
+                    for (std::size_t word = at - 2; word < end; ++word)
+                        chain += (chain.empty() ? "" : " ") + words[word];
+                    found.try_emplace(chain, line.origin.file.substr(line.origin.file.rfind('/') + 1) + ":" +
+                                                 std::to_string(line.origin.line));
                 }
             }
         }

@@ -35,9 +35,9 @@ struct SizeBand {
 };
 SizeBand bandOf(SoundSource::Size size) {
     switch (size) {
-        case SoundSource::Size::soft: return {2, 2.5, 4};
-        case SoundSource::Size::middle: return {4, 5.5, 7};
-        case SoundSource::Size::big: return {7, 9, 10};
+        case SoundSource::Size::soft: return {2, 2.2, 4};
+        case SoundSource::Size::middle: return {4, 4.3, 7};
+        case SoundSource::Size::big: return {7, 7.3, 10};
     }
     return {};
 }

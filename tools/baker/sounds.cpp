@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 using Kind = SoundSource::Kind;
 
 /// Part of every fingerprint: change it with any change in how sounds are rendered.
-constexpr const char* kRecipe = "sounds 7";
+constexpr const char* kRecipe = "sounds 9";
 
 // Loudness in LUFS, as libebur128 measures it, and peaks in dBTP. A tablet is played beside videos and games that
 // are mastered near -16 LUFS, and at -20 the music leaves room above it for what a tap makes heard.
@@ -35,7 +35,7 @@ struct SizeBand {
 };
 SizeBand bandOf(SoundSource::Size size) {
     switch (size) {
-        case SoundSource::Size::soft: return {2, 2.2, 4};
+        case SoundSource::Size::soft: return {2, 2.45, 4};
         case SoundSource::Size::middle: return {4, 4.3, 7};
         case SoundSource::Size::big: return {7, 7.3, 10};
     }

@@ -182,19 +182,17 @@ void gatherPictures(const DisplayObject& object, std::vector<const DisplayObject
     }
 }
 
-/// Found when this check came, each to be mended or marked in the content.
+/// Found when this check came, each to be mended or marked in the content: one a line, so that each mend takes out
+/// lines of its own.
+// clang-format off
 const std::vector<std::pair<std::string_view, std::string_view>> kYetToMend{
     {"dragonfbt1", "dragonfly and mother "},
-    {"egg1bt1", "baby walks backwards"},
     {"ovibt1", "ovi and leaf "},
     {"ovibt1", "ovi walks backwards"},
-    {"pink", "egg and egg "},
     {"rhambt1", "rham and bough "},
     {"rhambt1", "rham and ovi "},
-    {"tvmom1bt1", "mother and baby "},
-    {"tvmombt2", "mother and baby "},
-    {"tvmombt2", "mother and pip "},
 };
+// clang-format on
 
 bool yetToMend(const std::string& fault) {
     return std::ranges::any_of(kYetToMend, [&](const auto& known) {

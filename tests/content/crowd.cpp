@@ -184,15 +184,10 @@ void gatherPictures(const DisplayObject& object, std::vector<const DisplayObject
 
 /// Found when this check came, each to be mended or marked in the content.
 const std::vector<std::pair<std::string_view, std::string_view>> kYetToMend{
-    {"dragonfbt1", "dragonfly and mother "},
-    {"egg1bt1", "baby walks backwards"},
-    {"ovibt1", "ovi and leaf "},
-    {"ovibt1", "ovi walks backwards"},
-    {"pink", "egg and egg "},
-    {"rhambt1", "rham and bough "},
-    {"rhambt1", "rham and ovi "},
-    {"tvmom1bt1", "mother and baby "},
-    {"tvmombt2", "mother and baby "},
+    {"egg1bt1", "baby walks backwards"}, {"ovibt1", "ovi and leaf "},
+    {"ovibt1", "ovi walks backwards"},   {"pink", "egg and egg "},
+    {"rhambt1", "rham and bough "},      {"rhambt1", "rham and ovi "},
+    {"tvmom1bt1", "mother and baby "},   {"tvmombt2", "mother and baby "},
     {"tvmombt2", "mother and pip "},
 };
 

@@ -186,8 +186,8 @@ void gatherPictures(const DisplayObject& object, std::vector<const DisplayObject
 const std::vector<std::pair<std::string_view, std::string_view>> kYetToMend{
     {"egg1bt1", "baby walks backwards"}, {"ovibt1", "ovi and leaf "},
     {"ovibt1", "ovi walks backwards"},   {"pink", "egg and egg "},
-    {"rhambt1", "rham and bough "},      {"tvmom1bt1", "mother and baby "},
-    {"tvmombt2", "mother and baby "},    {"tvmombt2", "mother and pip "},
+    {"tvmom1bt1", "mother and baby "},   {"tvmombt2", "mother and baby "},
+    {"tvmombt2", "mother and pip "},
 };
 
 bool yetToMend(const std::string& fault) {

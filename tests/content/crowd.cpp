@@ -184,8 +184,8 @@ void gatherPictures(const DisplayObject& object, std::vector<const DisplayObject
 
 /// Found when this check came, each to be mended or marked in the content.
 const std::vector<std::pair<std::string_view, std::string_view>> kYetToMend{
-    {"egg1bt1", "baby walks backwards"}, {"ovibt1", "ovi walks backwards"}, {"pink", "egg and egg "},
-    {"tvmom1bt1", "mother and baby "},   {"tvmombt2", "mother and baby "},  {"tvmombt2", "mother and pip "},
+    {"egg1bt1", "baby walks backwards"}, {"pink", "egg and egg "},        {"tvmom1bt1", "mother and baby "},
+    {"tvmombt2", "mother and baby "},    {"tvmombt2", "mother and pip "},
 };
 
 bool yetToMend(const std::string& fault) {

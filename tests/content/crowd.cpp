@@ -182,29 +182,10 @@ void gatherPictures(const DisplayObject& object, std::vector<const DisplayObject
     }
 }
 
-/// Found when this check came, each to be mended or marked in the content: one a line, so that each mend takes out
-/// lines of its own.
-// clang-format off
-const std::vector<std::pair<std::string_view, std::string_view>> kYetToMend{
-    {"dragonfbt1", "dragonfly and mother "},
-    {"ovibt1", "ovi and leaf "},
-    {"ovibt1", "ovi walks backwards"},
-    {"rhambt1", "rham and bough "},
-    {"rhambt1", "rham and ovi "},
-};
-// clang-format on
-
-bool yetToMend(const std::string& fault) {
-    return std::ranges::any_of(kYetToMend, [&](const auto& known) {
-        return fault.starts_with(std::string(known.first) + " on frame") &&
-               fault.find(known.second) != std::string::npos;
-    });
-}
-
 }  // namespace
 
 void Crowd::tell(const std::string& fault) {
-    if (!yetToMend(fault)) faults_.insert(fault);
+    faults_.insert(fault);
 }
 
 void Crowd::gatherBodies(const DisplayObject& object, const timeline::Clip& character, float alpha, bool spawned) {

@@ -114,11 +114,7 @@ std::vector<Point> bentOnStage(const PictureDraw& draw) {
 
 Rect stageBox(const PictureDraw& draw) {
     if (draw.skin != nullptr) return boxAround(bentOnStage(draw));
-    const Rect& box = draw.picture->box;
-    const std::array corners{
-        draw.matrix.apply(Point{box.left, box.top}), draw.matrix.apply(Point{box.right(), box.top}),
-        draw.matrix.apply(Point{box.left, box.bottom()}), draw.matrix.apply(Point{box.right(), box.bottom()})};
-    return boxAround(corners);
+    return draw.matrix.apply(draw.picture->box);
 }
 
 void inkStiff(const PictureDraw& draw, std::vector<std::uint32_t>& cells) {

@@ -60,7 +60,8 @@ void Mixer::openScene(const Symbol& root, const Scene& scene, int frame) {
         }
         playedByCode_.emplace();
         for (const Sound& sound : library_.sounds) {
-            if (!cued.contains(effectOfTake(sound.name))) playedByCode_->insert(effectOfTake(sound.name));
+            const std::string_view effect = effectOfTake(sound.name);
+            if (!cued.contains(effect)) playedByCode_->insert(effect);
         }
     }
     std::vector<const Sound*> effects;

@@ -181,6 +181,8 @@ void measureTours() {
     std::vector<double> resident{megabytes("VmRSS:")};
     while (resident.size() < kTours) {
         takeTour(book, [&](const std::string&) { book.hurriedFrame(); });
+        // The ear's recording of the tour is the benchmark's own memory, not the book's.
+        book.ear().take();
         resident.push_back(megabytes("VmRSS:"));
     }
     beginRow("Peak memory over ten tours", "230 MB");

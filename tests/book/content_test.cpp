@@ -45,6 +45,10 @@ Demands demandsOf(const chapters::Role& role) {
     // a jump.
     for (const chapters::CharacterClip::Return& back : character->returns()) {
         demands.frames = std::max(demands.frames, back.segmentEnd);
+        // Going back to a frame where it does not rest would leave it standing still with no button to tap.
+        EXPECT_TRUE(std::ranges::any_of(character->rests(), [&](const auto& rest) { return rest.frame == back.rest; }))
+            << role.symbol << " goes back from frame " << back.segmentEnd << " to " << back.rest
+            << ", where it does not rest";
     }
     return demands;
 }

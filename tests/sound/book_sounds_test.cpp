@@ -66,10 +66,11 @@ TEST_F(BookSounds, EachEffectStandsAboveTheMusicAsFarAsItsSizeSays) {
     for (const auto& [name, wave] : music) {
         loudestMusic = std::max(loudestMusic, studio_.throughSmallSpeaker(wave).loudness());
     }
-    // The bands of soft, middle and big, with room for what the encoder changes.
+    // The bands of soft, middle and big. The baker hears each effect again after encoding it, so what the book
+    // plays lies within a few hundredths of where the baker set it.
     const std::map<SoundSource::Size, std::pair<double, double>> bands{
         {SoundSource::Size::soft, {2, 4}}, {SoundSource::Size::middle, {4, 7}}, {SoundSource::Size::big, {7, 10}}};
-    constexpr double kEncoding = .3;
+    constexpr double kEncoding = .05;
     std::map<std::string, SoundSource::Size> sizes;
     for (const SoundSource& source : readSoundSources(std::filesystem::path(FERN_ASSETS_DIR) / "sounds")) {
         if (source.size) sizes[source.name] = *source.size;
@@ -98,7 +99,7 @@ TEST_F(BookSounds, EachEffectStandsAboveTheMusicAsFarAsItsSizeSays) {
     const double loudestTenth = meanOf(margins.end() - tenth, margins.end());
     std::printf("\nthe softest tenth %+.1f LU on average, the loudest %+.1f\n", softestTenth, loudestTenth);
     EXPECT_GE(loudestTenth - softestTenth, 5);
-    EXPECT_GE(margins.front().first, 2 - kEncoding) << margins.front().second;
+    EXPECT_GE(margins.front().first, 2) << margins.front().second;
 
     // Each take of a footstep is louder than every take of the next smaller one.
     const std::vector<std::string> steps{"step-tiny", "step-light", "step-heavy", "step-giant"};

@@ -132,6 +132,11 @@ Wave SoundStudio::decode(const fs::path& file, std::size_t channels) const {
     return sox({file.string()}, channels, {"", origin_});
 }
 
+Wave SoundStudio::decodeBytes(const std::string& encoded, std::size_t channels) const {
+    writeFile(scratch("heard.ogg"), encoded);
+    return decode(scratch("heard.ogg"), channels);
+}
+
 std::string SoundStudio::run(Words command, const Origin& origin) const {
     std::vector<char*> arguments;
     for (std::string& word : command) arguments.push_back(word.data());

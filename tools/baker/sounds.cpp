@@ -1,6 +1,7 @@
 #include "baker/sounds.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <iomanip>
 #include <map>
@@ -18,15 +19,19 @@ namespace fs = std::filesystem;
 using Kind = SoundSource::Kind;
 
 /// Part of every fingerprint: change it with any change in how sounds are rendered.
-constexpr const char* kRecipe = "sounds 9";
+constexpr const char* kRecipe = "sounds 15";
 
 // Loudness in LUFS, as libebur128 measures it, and peaks in dBTP. A tablet is played beside videos and games that
 // are mastered near -16 LUFS, and at -20 the music leaves room above it for what a tap makes heard.
 constexpr double kMusicLoudness = -20;
+/// A film has somebody stepping or talking over its score nearly all the time, so the score sits a little under the
+/// tunes of the pages, which are heard alone between the taps.
+constexpr double kScoreLoudness = -20.8;
 constexpr double kMusicPeak = -3.5;
 // An effect is measured through a small speaker, on its loudest moment, and stands above the loudest music heard
 // the same way (-20.7 LUFS) by as much as the size of what makes it: a sniff a little, a giant's step a lot. Each
-// size has a band of 2 or 3 LU, and the effect is set in its middle, or as far from it as its %%level says.
+// size has a band of 2 or 3 LU. A page has an effect over its tune most of the time, so an effect sits just above
+// the floor of its band, or as far above it as its %%level says.
 constexpr double kLoudestMusicHeard = -20.7;
 struct SizeBand {
     double least;
@@ -35,14 +40,19 @@ struct SizeBand {
 };
 SizeBand bandOf(SoundSource::Size size) {
     switch (size) {
-        case SoundSource::Size::soft: return {2, 2.45, 4};
-        case SoundSource::Size::middle: return {4, 4.3, 7};
-        case SoundSource::Size::big: return {7, 7.3, 10};
+        case SoundSource::Size::soft: return {2, 2.1, 4};
+        case SoundSource::Size::middle: return {4, 4.1, 7};
+        case SoundSource::Size::big: return {7, 7.1, 10};
     }
     return {};
 }
-/// Room for the encoder's ripple, which can reach 1 dB on a sharp attack, below the -1 dBTP that an effect may reach.
-constexpr double kEffectPeak = -2;
+/// The encoder moves an effect's loudness by up to half a decibel, and not smoothly: a tenth of a decibel more in can
+/// come out three tenths louder. So the effect is encoded at a few gains close to where it should be, each heard
+/// again as the book will play it, and the one that comes nearest is kept.
+constexpr double kEncodedWithin = .02;
+constexpr std::array kNearbyGains{0., -.05, .05, -.1, .1, -.15, .15, -.2, .2, -.25, .25};
+/// Below the -1 dBTP that an effect may reach, as the book decodes it, with a little room for another decoder.
+constexpr double kEffectPeak = -1.2;
 constexpr double kSilence = -80;
 /// Room for a treatment to raise some frequencies without clipping.
 constexpr double kTreatmentPeak = -18;
@@ -60,7 +70,16 @@ std::string decibels(double value) {
     return text.str();
 }
 
-void finishEffect(Wave& wave, const SoundSource& sound, const SoundStudio& studio) {
+/// One way of encoding an effect: how far it was amplified, and how the book will then hear it.
+struct Encoding {
+    double gain;
+    std::string bytes;
+    double heard = 0;
+    double peak = 0;
+};
+
+/// Gives the effect's Ogg Vorbis file.
+std::string finishEffect(Wave& wave, const SoundSource& sound, const SoundStudio& studio) {
     wave.trim();
     wave.endBy(sound.seconds, std::min(kLongestFade, kFadeShare * std::min(sound.seconds, wave.seconds())));
     const SizeBand band = bandOf(sound.size.value_or(SoundSource::Size::middle));
@@ -70,16 +89,40 @@ void finishEffect(Wave& wave, const SoundSource& sound, const SoundStudio& studi
                                         " LU above the music, outside its size (" + decibels(band.least) + " to " +
                                         decibels(band.most) + "): give it another size, or a smaller %%level");
     }
-    const double heard = studio.throughSmallSpeaker(wave).loudestMoment();
-    const double room = kEffectPeak - wave.truePeak();
-    const double gain = std::min(kLoudestMusicHeard + wanted - heard, room);
-    if (heard + gain < kLoudestMusicHeard + band.least) {
-        throw Mistake(sound.origin, sound.name + " is only " + decibels(heard + gain - kLoudestMusicHeard) +
+    const double target = kLoudestMusicHeard + wanted;
+    const auto encodedAt = [&](double gain) {
+        Wave louder = wave;
+        louder.amplify(gain);
+        Encoding encoding{gain, studio.encode(louder)};
+        const Wave played = studio.decodeBytes(encoding.bytes, 1);
+        encoding.heard = studio.throughSmallSpeaker(played).loudestMoment();
+        encoding.peak = played.truePeak();
+        return encoding;
+    };
+    // Only as loud as its peaks allow, and of those the nearest.
+    const auto nearer = [&](const Encoding& one, const Encoding& other) {
+        if ((one.peak <= kEffectPeak) != (other.peak <= kEffectPeak)) return one.peak <= kEffectPeak;
+        return std::abs(one.heard - target) < std::abs(other.heard - target);
+    };
+    const auto nextGain = [&](const Encoding& tried) {
+        return tried.gain + std::min(target - tried.heard, kEffectPeak - tried.peak);
+    };
+
+    Encoding best = encodedAt(std::min(target - studio.throughSmallSpeaker(wave).loudestMoment(),
+                                       kEffectPeak - wave.truePeak()));
+    const double centre = nextGain(best);
+    for (const double nearby : kNearbyGains) {
+        if (best.peak <= kEffectPeak && std::abs(best.heard - target) <= kEncodedWithin) break;
+        Encoding tried = encodedAt(centre + nearby);
+        if (nearer(tried, best)) best = std::move(tried);
+    }
+    if (best.heard < kLoudestMusicHeard + band.least) {
+        throw Mistake(sound.origin, sound.name + " is only " + decibels(best.heard - kLoudestMusicHeard) +
                                         " LU above the music on a small speaker, too little for its size: " +
                                         "give it what a small speaker plays (a knock, a breath, a higher note), " +
                                         "as its peaks allow no more");
     }
-    wave.amplify(gain);
+    return std::move(best.bytes);
 }
 
 void finishMusic(Wave& wave, const SoundSource& sound, double writtenSeconds) {
@@ -92,11 +135,12 @@ void finishMusic(Wave& wave, const SoundSource& sound, double writtenSeconds) {
         wave.endBy(sound.seconds, kFilmFade);
         wave.samples.resize(wave.samplesIn(sound.seconds + kSilenceAfterFilm));
     }
-    const double gain = kMusicLoudness - wave.loudness();
+    const double loudness = sound.kind == Kind::loop ? kMusicLoudness : kScoreLoudness;
+    const double gain = loudness - wave.loudness();
     if (!std::isfinite(gain)) throw Mistake(sound.origin, sound.name + " is too short or too faint to measure");
     if (wave.truePeak() + gain > kMusicPeak) {
         throw Mistake(sound.origin, sound.name + " would peak at " + decibels(wave.truePeak() + gain) + " dBTP at " +
-                                        decibels(kMusicLoudness) + " LUFS: soften its loudest notes or its drums");
+                                        decibels(loudness) + " LUFS: soften its loudest notes or its drums");
     }
     wave.amplify(gain);
 }
@@ -124,11 +168,8 @@ std::string render(const SoundSource& sound) {
         bringTo(wave, kTreatmentPeak);
     }
 
-    if (sound.kind == Kind::effect) {
-        finishEffect(wave, sound, studio);
-    } else {
-        finishMusic(wave, sound, played.seconds);
-    }
+    if (sound.kind == Kind::effect) return finishEffect(wave, sound, studio);
+    finishMusic(wave, sound, played.seconds);
     return studio.encode(wave);
 }
 

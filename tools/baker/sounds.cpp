@@ -108,8 +108,8 @@ std::string finishEffect(Wave& wave, const SoundSource& sound, const SoundStudio
         return tried.gain + std::min(target - tried.heard, kEffectPeak - tried.peak);
     };
 
-    Encoding best = encodedAt(std::min(target - studio.throughSmallSpeaker(wave).loudestMoment(),
-                                       kEffectPeak - wave.truePeak()));
+    Encoding best =
+        encodedAt(std::min(target - studio.throughSmallSpeaker(wave).loudestMoment(), kEffectPeak - wave.truePeak()));
     const double centre = nextGain(best);
     for (const double nearby : kNearbyGains) {
         if (best.peak <= kEffectPeak && std::abs(best.heard - target) <= kEncodedWithin) break;

@@ -147,7 +147,7 @@ void checkTakesApart(const std::vector<SoundSource>& sources, const std::vector<
         const Wave heard = studio.decode(output / sounds[takes[t]].file, 1);
         const int number = take.name.back() - '0';
         for (int earlier = 1; earlier < number; ++earlier) {
-            const std::string name = earlier == 1 ? take.takeOf : take.takeOf + '-' + std::to_string(earlier);
+            const std::string name = timeline::nameOfTake(take.takeOf, earlier);
             const std::size_t other = index.at(name);
             const double apart = unlikeness(heard, studio.decode(output / sounds[other].file, 1));
             if (apart < kTakesApart) {

@@ -61,6 +61,10 @@ TEST_F(SoundBaking, AMistakeIsReportedWithItsLine) {
         {"T:a\n%%size middle\n%%layer synth .2 sine 900 fade t .01 .2 .1\n\nT:a-2\n%%size middle\n"
          "%%layer synth .2 sine 1010 fade t .01 .2 .1",
          "test.abc:5: a-2 cannot be told apart from a"},
+        // A third take is held against the first as well as the second.
+        {"T:a\n%%size soft\n%%use head\nC4|\n\nT:a-2\n%%size soft\n%%use head\n%%sox tremolo 30 90\nC4|\n\n"
+         "T:a-3\n%%size soft\n%%use head\nE4|",
+         "test.abc:12: a-3 cannot be told apart from a ("},
     };
     for (const auto& [text, message] : cases) {
         try {

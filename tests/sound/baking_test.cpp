@@ -103,6 +103,14 @@ TEST_F(SoundBaking, OnlyWhatIsPlayedIsBaked) {
     EXPECT_EQ(baked[1].name, "c");
     EXPECT_EQ(baked[2].name, "a-2");
     EXPECT_EQ(filesBelow(folders_.output, ".ogg").size(), 3U);
+    // And so are those of an effect that is cued by one of its later takes.
+    const auto takes = bake(
+        "T:a\n%%size soft\n%%use head\nC4|\n\nT:b\n%%size soft\n%%use head\nD4|\n\nT:a-2\n"
+        "%%size soft\n%%use head\n%%sox tremolo 30 90\nC4|",
+        {{"a-2"}});
+    ASSERT_EQ(takes.size(), 2U);
+    EXPECT_EQ(takes[0].name, "a");
+    EXPECT_EQ(takes[1].name, "a-2");
 }
 
 TEST_F(SoundBaking, ALoopHasItsWrittenLengthAndItsLastNoteRingsOnAtTheStart) {

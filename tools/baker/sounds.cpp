@@ -192,14 +192,13 @@ std::set<std::string, std::less<>> soundsCuedIn(const timeline::Library& book) {
 
 std::vector<timeline::Sound> bakeSounds(const Folders& folders, const std::set<std::string, std::less<>>& played) {
     std::vector<SoundSource> sources = readSoundSources(folders.assets / "sounds");
-    // The takes of an effect are played wherever it is.
+    // The takes of an effect are played wherever it, or any of them, is.
     std::set<std::string, std::less<>> kept;
     for (const SoundSource& source : sources) {
-        if (source.byCode || played.contains(source.name)) kept.insert(source.name);
+        if (source.byCode || played.contains(source.name)) kept.emplace(timeline::effectOfTake(source.name));
     }
-    std::erase_if(sources, [&](const SoundSource& source) {
-        return !kept.contains(source.name) && !kept.contains(source.takeOf);
-    });
+    std::erase_if(sources,
+                  [&](const SoundSource& source) { return !kept.contains(timeline::effectOfTake(source.name)); });
     std::vector<timeline::Sound> sounds;
     std::set<fs::path> wanted;
     for (const SoundSource& source : sources) {

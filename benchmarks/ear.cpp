@@ -48,7 +48,7 @@ Ear::~Ear() {
 Ear::Heard Ear::take() {
     const std::scoped_lock lock(mutex_);
     Heard heard = std::exchange(heard_, {});
-    heard_.start = position_;
+    heard_.start = heard.end();
     ebur128_loudness_global(meter_.get(), &heard.loudness);
     double peak = 0;
     for (unsigned channel = 0; channel < 2; ++channel) {
@@ -62,7 +62,7 @@ Ear::Heard Ear::take() {
 
 long Ear::position() {
     const std::scoped_lock lock(mutex_);
-    return position_;
+    return heard_.end();
 }
 
 void Ear::listen() {
@@ -76,7 +76,6 @@ void Ear::listen() {
         heard_.breaks += lateness > kBufferTime ? 1 : 0;
         heard_.samples += std::ssize(buffer);
         heard_.recording.insert(heard_.recording.end(), buffer.begin(), buffer.end());
-        position_ += Loudspeaker::kBufferFrames;
         for (const float sample : buffer) heard_.clipped += std::abs(sample) >= 1 ? 1 : 0;
         ebur128_add_frames_float(meter_.get(), buffer.data(), Loudspeaker::kBufferFrames);
     }

@@ -39,6 +39,9 @@ public:
         /// Where it starts, in frames since the ear was made, and the samples themselves, left and right in turn.
         long start = 0;
         std::vector<float> recording;
+
+        /// Where it ends, in frames since the ear was made.
+        [[nodiscard]] long end() const { return start + std::ssize(recording) / 2; }
     };
 
     Ear();
@@ -57,7 +60,6 @@ private:
     std::filesystem::path pipe_;
     std::mutex mutex_;
     Heard heard_;
-    long position_ = 0;
     Meter meter_ = newMeter(kMeterModes);
     std::thread listener_;
 };

@@ -71,7 +71,7 @@ double loudnessOf(const std::vector<float>& samples) {
 
 /// How the tunes that played held their level in what was heard, and what the safety limiter did meanwhile.
 void reportSteadiness(LiveBook& book, const Ear::Heard& heard, const platform::Limiter::Activity& before) {
-    const long end = heard.start + std::ssize(heard.recording) / 2;
+    const long end = heard.end();
     TuneFollower follower;
     for (const TunePlayed& played : tunesPlayed()) {
         const long playedTo = played.end < 0 ? end : played.end;

@@ -74,7 +74,6 @@ void Ear::listen() {
         const std::scoped_lock lock(mutex_);
         heard_.lateness = std::max(heard_.lateness, lateness);
         heard_.breaks += lateness > kBufferTime ? 1 : 0;
-        heard_.samples += std::ssize(buffer);
         heard_.recording.insert(heard_.recording.end(), buffer.begin(), buffer.end());
         for (const float sample : buffer) heard_.clipped += std::abs(sample) >= 1 ? 1 : 0;
         ebur128_add_frames_float(meter_.get(), buffer.data(), Loudspeaker::kBufferFrames);

@@ -27,7 +27,7 @@ public:
     using Milliseconds = std::chrono::duration<double, std::milli>;
 
     struct Heard {
-        long samples = 0;
+        /// Samples at full scale or past it.
         long clipped = 0;
         /// Integrated, in LUFS, and in dBTP, as libebur128 measures them.
         double loudness = 0;

@@ -22,6 +22,12 @@ constexpr Ear::Milliseconds kBufferTime{1000.0 * Loudspeaker::kBufferFrames / Lo
 
 }  // namespace
 
+Meter newMeter(int modes) {
+    Meter meter(ebur128_init(2, Loudspeaker::kSampleRate, modes));
+    if (!meter) throw std::bad_alloc();
+    return meter;
+}
+
 Ear::Ear() : pipe_(std::filesystem::temp_directory_path() / ("fern-valley-sound-" + std::to_string(getpid()))) {
     if (mkfifo(pipe_.c_str(), S_IRUSR | S_IWUSR) != 0) throw std::runtime_error("cannot make " + pipe_.string());
     SDL_setenv("SDL_AUDIODRIVER", "disk", 1);
@@ -42,7 +48,7 @@ Ear::~Ear() {
 Ear::Heard Ear::take() {
     const std::scoped_lock lock(mutex_);
     Heard heard = std::exchange(heard_, {});
-    heard_.start = position_;
+    heard_.start = heard.end();
     ebur128_loudness_global(meter_.get(), &heard.loudness);
     double peak = 0;
     for (unsigned channel = 0; channel < 2; ++channel) {
@@ -50,19 +56,13 @@ Ear::Heard Ear::take() {
         heard.truePeak = std::max(heard.truePeak, peak);
     }
     heard.truePeak = 20 * std::log10(heard.truePeak);
-    meter_ = newMeter();
+    meter_ = newMeter(kMeterModes);
     return heard;
 }
 
 long Ear::position() {
     const std::scoped_lock lock(mutex_);
-    return position_;
-}
-
-Ear::Meter Ear::newMeter() {
-    Meter meter(ebur128_init(2, Loudspeaker::kSampleRate, EBUR128_MODE_I | EBUR128_MODE_TRUE_PEAK));
-    if (!meter) throw std::bad_alloc();
-    return meter;
+    return heard_.end();
 }
 
 void Ear::listen() {
@@ -74,9 +74,7 @@ void Ear::listen() {
         const std::scoped_lock lock(mutex_);
         heard_.lateness = std::max(heard_.lateness, lateness);
         heard_.breaks += lateness > kBufferTime ? 1 : 0;
-        heard_.samples += std::ssize(buffer);
         heard_.recording.insert(heard_.recording.end(), buffer.begin(), buffer.end());
-        position_ += Loudspeaker::kBufferFrames;
         for (const float sample : buffer) heard_.clipped += std::abs(sample) >= 1 ? 1 : 0;
         ebur128_add_frames_float(meter_.get(), buffer.data(), Loudspeaker::kBufferFrames);
     }

@@ -11,6 +11,15 @@
 
 namespace fern::benchmarks {
 
+struct MeterDeleter {
+    void operator()(ebur128_state* meter) const { ebur128_destroy(&meter); }
+};
+/// A meter of libebur128 for what the loudspeaker plays, left and right in turn.
+using Meter = std::unique_ptr<ebur128_state, MeterDeleter>;
+
+/// One that measures what `modes` asks for, `EBUR128_MODE_I` and the like.
+Meter newMeter(int modes);
+
 /// Listens to the app's real output, through a pipe that SDL's "disk" device takes for its file.
 /// It must be made before the device opens, and outlive it.
 class Ear {
@@ -18,7 +27,7 @@ public:
     using Milliseconds = std::chrono::duration<double, std::milli>;
 
     struct Heard {
-        long samples = 0;
+        /// Samples at full scale or past it.
         long clipped = 0;
         /// Integrated, in LUFS, and in dBTP, as libebur128 measures them.
         double loudness = 0;
@@ -30,6 +39,9 @@ public:
         /// Where it starts, in frames since the ear was made, and the samples themselves, left and right in turn.
         long start = 0;
         std::vector<float> recording;
+
+        /// Where it ends, in frames since the ear was made.
+        [[nodiscard]] long end() const { return start + std::ssize(recording) / 2; }
     };
 
     Ear();
@@ -41,19 +53,14 @@ public:
     long position();
 
 private:
-    struct MeterDeleter {
-        void operator()(ebur128_state* meter) const { ebur128_destroy(&meter); }
-    };
-    using Meter = std::unique_ptr<ebur128_state, MeterDeleter>;
+    static constexpr int kMeterModes = EBUR128_MODE_I | EBUR128_MODE_TRUE_PEAK;
 
-    static Meter newMeter();
     void listen();
 
     std::filesystem::path pipe_;
     std::mutex mutex_;
     Heard heard_;
-    long position_ = 0;
-    Meter meter_ = newMeter();
+    Meter meter_ = newMeter(kMeterModes);
     std::thread listener_;
 };
 

@@ -8,11 +8,11 @@
 #include <numeric>
 
 #include "benchmarks/desktop.h"
+#include "benchmarks/ear.h"
 #include "benchmarks/live_book.h"
 #include "benchmarks/measurements.h"
 #include "benchmarks/tune_gain.h"
 #include "driver/search.h"
-#include "platform/sdl/loudspeaker.h"
 
 namespace fern::benchmarks {
 namespace {
@@ -62,18 +62,16 @@ void reportSound(const Ear::Heard& heard, double loudness) {
 }
 
 double loudnessOf(const std::vector<float>& samples) {
-    ebur128_state* meter = ebur128_init(2, platform::sdl::Loudspeaker::kSampleRate, EBUR128_MODE_I);
-    if (meter == nullptr) throw std::bad_alloc();
-    ebur128_add_frames_float(meter, samples.data(), samples.size() / 2);
+    const Meter meter = newMeter(EBUR128_MODE_I);
+    ebur128_add_frames_float(meter.get(), samples.data(), samples.size() / 2);
     double loudness = 0;
-    ebur128_loudness_global(meter, &loudness);
-    ebur128_destroy(&meter);
+    ebur128_loudness_global(meter.get(), &loudness);
     return loudness;
 }
 
 /// How the tunes that played held their level in what was heard, and what the safety limiter did meanwhile.
 void reportSteadiness(LiveBook& book, const Ear::Heard& heard, const platform::Limiter::Activity& before) {
-    const long end = heard.start + std::ssize(heard.recording) / 2;
+    const long end = heard.end();
     TuneFollower follower;
     for (const TunePlayed& played : tunesPlayed()) {
         const long playedTo = played.end < 0 ? end : played.end;

@@ -126,11 +126,21 @@ struct Sound {
 };
 
 /// An effect that a page plays again and again is baked as several takes, `land`, `land-2` and `land-3`, and the
-/// mixer plays them in turn. This is the effect that a take belongs to, which is what the clips cue: `land` for all
-/// three.
+/// mixer plays them in turn. An effect has this many takes at most, each numbered with one digit.
+constexpr int kMostTakes = 9;
+static_assert(kMostTakes <= 9);
+
+/// The effect that a take belongs to, which is what the clips cue: `land` for all three.
 constexpr std::string_view effectOfTake(std::string_view name) {
-    const bool later = name.size() > 2 && name[name.size() - 2] == '-' && name.back() >= '2' && name.back() <= '9';
+    const bool later =
+        name.size() > 2 && name[name.size() - 2] == '-' && name.back() >= '2' && name.back() <= '0' + kMostTakes;
     return later ? name.substr(0, name.size() - 2) : name;
+}
+
+/// Take `number` of an effect, from 1 to `kMostTakes`: the first has the effect's own name, `land`, and each later
+/// one adds its number, `land-2`.
+inline std::string nameOfTake(std::string_view effect, int number) {
+    return number == 1 ? std::string(effect) : std::string(effect) + '-' + std::to_string(number);
 }
 
 /// The whole content of a book. It never changes once it is read.

@@ -103,9 +103,8 @@ Mixer::Takes& Mixer::takesOf(const Sound& effect) {
     const auto [place, isNew] = takes_.try_emplace(&effect);
     if (isNew) {
         place->second.sounds.push_back(&effect);
-        for (int number = 2; number <= 9; ++number) {
-            const std::string name = effect.name + "-" + std::to_string(number);
-            const auto take = std::ranges::find(library_.sounds, name, &Sound::name);
+        for (int number = 2; number <= kMostTakes; ++number) {
+            const auto take = std::ranges::find(library_.sounds, nameOfTake(effect.name, number), &Sound::name);
             if (take == library_.sounds.end()) break;
             place->second.sounds.push_back(&*take);
         }

@@ -41,9 +41,8 @@ std::map<std::string, int> effectsHeardIn(const Puzzle& puzzle) {
 
 TEST(Takes, EveryEffectHeardAgainAndAgainInAChapterHasThreeTakes) {
     for (const char* effect : {"land", "pop", "plop", "step-tiny", "step-light", "step-heavy", "step-giant", "flap"}) {
-        EXPECT_TRUE(hasSound(effect)) << effect;
-        for (int take = 2; take <= kLeastTakes; ++take) {
-            EXPECT_TRUE(hasSound(std::string(effect) + "-" + std::to_string(take))) << effect;
+        for (int take = 1; take <= kLeastTakes; ++take) {
+            EXPECT_TRUE(hasSound(timeline::nameOfTake(effect, take))) << effect;
         }
     }
     for (const Puzzle& puzzle : kPuzzles) {
@@ -53,7 +52,7 @@ TEST(Takes, EveryEffectHeardAgainAndAgainInAChapterHasThreeTakes) {
             if (times > 1) std::printf(" %s %d", name.c_str(), times);
             if (times <= kMostWithoutTakes || name.starts_with("tune-")) continue;
             for (int take = 2; take <= kLeastTakes; ++take) {
-                EXPECT_TRUE(hasSound(name + "-" + std::to_string(take))) << name << " is heard " << times << " times";
+                EXPECT_TRUE(hasSound(timeline::nameOfTake(name, take))) << name << " is heard " << times << " times";
             }
         }
         std::printf("\n");

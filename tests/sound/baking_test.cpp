@@ -61,6 +61,10 @@ TEST_F(SoundBaking, AMistakeIsReportedWithItsLine) {
         {"T:a\n%%size middle\n%%layer synth .2 sine 900 fade t .01 .2 .1\n\nT:a-2\n%%size middle\n"
          "%%layer synth .2 sine 1010 fade t .01 .2 .1",
          "test.abc:5: a-2 cannot be told apart from a"},
+        // A third take is held against the first as well as the second.
+        {"T:a\n%%size soft\n%%use head\nC4|\n\nT:a-2\n%%size soft\n%%use head\n%%sox tremolo 30 90\nC4|\n\n"
+         "T:a-3\n%%size soft\n%%use head\nE4|",
+         "test.abc:12: a-3 cannot be told apart from a ("},
     };
     for (const auto& [text, message] : cases) {
         try {
@@ -89,16 +93,21 @@ TEST_F(SoundBaking, OnlyWhatChangedIsTouched) {
 }
 
 TEST_F(SoundBaking, OnlyWhatIsPlayedIsBaked) {
-    const auto baked = bake(
+    const std::string text =
         "T:a\n%%size soft\n%%use head\nC4|\n\nT:b\n%%size soft\n%%use head\nD4|\n\nT:c\n%%size soft\n"
-        "%%by-code\n%%use head\nE4|\n\nT:a-2\n%%size soft\n%%use head\n%%sox tremolo 30 90\nC4|",
-        {{"a"}});
-    // The takes of one that is played are played too.
-    ASSERT_EQ(baked.size(), 3U);
-    EXPECT_EQ(baked[0].name, "a");
-    EXPECT_EQ(baked[1].name, "c");
-    EXPECT_EQ(baked[2].name, "a-2");
-    EXPECT_EQ(filesBelow(folders_.output, ".ogg").size(), 3U);
+        "%%by-code\n%%use head\nE4|\n\nT:a-2\n%%size soft\n%%use head\n%%sox tremolo 30 90\nC4|";
+    // What code plays is always baked, and the takes of an effect wherever it, or one of its later takes, is cued.
+    const std::vector<std::pair<std::set<std::string, std::less<>>, std::vector<std::string>>> cases = {
+        {{"a"}, {"a", "c", "a-2"}},
+        {{"a-2"}, {"a", "c", "a-2"}},
+        {{"b"}, {"b", "c"}},
+    };
+    for (const auto& [played, expected] : cases) {
+        std::vector<std::string> names;
+        for (const timeline::Sound& sound : bake(text, played)) names.push_back(sound.name);
+        EXPECT_EQ(names, expected) << *played.begin();
+        EXPECT_EQ(filesBelow(folders_.output, ".ogg").size(), expected.size()) << *played.begin();
+    }
 }
 
 TEST_F(SoundBaking, ALoopHasItsWrittenLengthAndItsLastNoteRingsOnAtTheStart) {

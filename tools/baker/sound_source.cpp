@@ -7,6 +7,8 @@
 #include <set>
 #include <sstream>
 
+#include "timeline/library.h"
+
 namespace fern::baker {
 namespace {
 
@@ -178,12 +180,9 @@ void checkSize(const SoundSource& sound) {
 
 /// `land-2` is the second take of `land`, and needs `land` and the same size.
 void findTake(SoundSource& sound, const std::map<std::string, const SoundSource*>& names) {
-    const auto dash = sound.name.rfind('-');
-    if (dash == std::string::npos || dash + 2 != sound.name.size()) return;
-    const char number = sound.name.back();
-    if (number < '2' || number > '9') return;
-    const std::string first = sound.name.substr(0, dash);
-    const std::string before = number == '2' ? first : first + '-' + static_cast<char>(number - 1);
+    const std::string first(timeline::effectOfTake(sound.name));
+    if (first == sound.name) return;
+    const std::string before = timeline::nameOfTake(first, sound.name.back() - '0' - 1);
     if (!names.contains(before)) {
         throw Mistake(sound.origin, sound.name + " is a take of " + first + ", and needs " + before + " before it");
     }

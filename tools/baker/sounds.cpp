@@ -178,19 +178,27 @@ void checkTakesApart(const std::vector<SoundSource>& sources, const std::vector<
                      const fs::path& output) {
     std::map<std::string, std::size_t, std::less<>> index;
     for (std::size_t i = 0; i < sources.size(); ++i) index[sources[i].name] = i;
+    // The second and later takes, and all the takes of their effects: each is decoded once, and held against the
+    // takes before and after it.
     std::vector<std::size_t> takes;
+    std::set<std::size_t> heard;
     for (std::size_t i = 0; i < sources.size(); ++i) {
-        if (!sources[i].takeOf.empty()) takes.push_back(i);
+        if (sources[i].takeOf.empty()) continue;
+        takes.push_back(i);
+        heard.insert({i, index.at(sources[i].takeOf)});
     }
+    std::vector<Wave> waves(sources.size());
+    const std::vector<std::size_t> decoded(heard.begin(), heard.end());
+    inParallel(decoded.size(), [&](std::size_t d) {
+        const std::size_t i = decoded[d];
+        waves[i] = SoundStudio(sources[i].origin).decode(output / sounds[i].file, 1);
+    });
     inParallel(takes.size(), [&](std::size_t t) {
         const SoundSource& take = sources[takes[t]];
-        const SoundStudio studio(take.origin);
-        const Wave heard = studio.decode(output / sounds[takes[t]].file, 1);
         const int number = take.name.back() - '0';
         for (int earlier = 1; earlier < number; ++earlier) {
-            const std::string name = earlier == 1 ? take.takeOf : take.takeOf + '-' + std::to_string(earlier);
-            const std::size_t other = index.at(name);
-            const double apart = unlikeness(heard, studio.decode(output / sounds[other].file, 1));
+            const std::string name = timeline::nameOfTake(take.takeOf, earlier);
+            const double apart = unlikeness(waves[takes[t]], waves[index.at(name)]);
             if (apart < kTakesApart) {
                 throw Mistake(take.origin, take.name + " cannot be told apart from " + name + " (" + decibels(apart) +
                                                " dB unlike, of " + decibels(kTakesApart) +
@@ -225,14 +233,13 @@ std::set<std::string, std::less<>> soundsCuedIn(const timeline::Library& book) {
 
 std::vector<timeline::Sound> bakeSounds(const Folders& folders, const std::set<std::string, std::less<>>& played) {
     std::vector<SoundSource> sources = readSoundSources(folders.assets / "sounds");
-    // The takes of an effect are played wherever it is.
+    // The takes of an effect are played wherever it, or any of them, is.
     std::set<std::string, std::less<>> kept;
     for (const SoundSource& source : sources) {
-        if (source.byCode || played.contains(source.name)) kept.insert(source.name);
+        if (source.byCode || played.contains(source.name)) kept.emplace(timeline::effectOfTake(source.name));
     }
-    std::erase_if(sources, [&](const SoundSource& source) {
-        return !kept.contains(source.name) && !kept.contains(source.takeOf);
-    });
+    std::erase_if(sources,
+                  [&](const SoundSource& source) { return !kept.contains(timeline::effectOfTake(source.name)); });
     std::vector<timeline::Sound> sounds;
     std::set<fs::path> wanted;
     for (const SoundSource& source : sources) {

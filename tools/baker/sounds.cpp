@@ -19,20 +19,21 @@ namespace fs = std::filesystem;
 using Kind = SoundSource::Kind;
 
 /// Part of every fingerprint: change it with any change in how sounds are rendered.
-constexpr const char* kRecipe = "sounds 15";
+constexpr const char* kRecipe = "sounds 16";
 
 // Loudness in LUFS, as libebur128 measures it, and peaks in dBTP. A tablet is played beside videos and games that
-// are mastered near -16 LUFS, and at -20 the music leaves room above it for what a tap makes heard.
-constexpr double kMusicLoudness = -20;
+// are mastered near -16 LUFS, and near -20 the music leaves room above it for what a tap makes heard. Between the
+// taps a page is its tune alone, so the tunes sit a tenth above -20, which keeps the quietest chapter near -17 too.
+constexpr double kMusicLoudness = -19.9;
 /// A film has somebody stepping or talking over its score nearly all the time, so the score sits a little under the
-/// tunes of the pages, which are heard alone between the taps.
+/// tunes of the pages.
 constexpr double kScoreLoudness = -20.8;
 constexpr double kMusicPeak = -3.5;
 // An effect is measured through a small speaker, on its loudest moment, and stands above the loudest music heard
-// the same way (-20.7 LUFS) by as much as the size of what makes it: a sniff a little, a giant's step a lot. Each
+// the same way (-20.6 LUFS) by as much as the size of what makes it: a sniff a little, a giant's step a lot. Each
 // size has a band of 2 or 3 LU. A page has an effect over its tune most of the time, so an effect sits just above
 // the floor of its band, or as far above it as its %%level says.
-constexpr double kLoudestMusicHeard = -20.7;
+constexpr double kLoudestMusicHeard = -20.6;
 struct SizeBand {
     double least;
     double usual;

@@ -10,8 +10,8 @@
 #include <span>
 #include <thread>
 
+#include "platform/retune.h"
 #include "platform/sdl/loudspeaker.h"
-#include "platform/sdl/retune.h"
 #include "scratch_folder.h"
 
 namespace fern::platform::sdl {
@@ -193,7 +193,7 @@ TEST_F(Loudspeaking, ARetunedEffectKeepsItsLengthInRatioAndItsLoudness) {
         const std::span original(reinterpret_cast<const float*>(chunk->abuf), chunk->alen / sizeof(float));
         // The most that the mixer bends an effect, either way.
         for (const double semitones : {-0.5, 0.5}) {
-            const std::vector<float> varied = retuned(original, semitones);
+            const std::vector<float> varied = platform::retuned(original, Loudspeaker::kSpeakers, semitones);
             const double ratio = static_cast<double>(varied.size()) / static_cast<double>(original.size());
             EXPECT_NEAR(ratio, std::pow(2, -semitones / 12), 1e-3) << semitones;
             EXPECT_NEAR(loudness(varied), loudness(original), 0.5) << semitones;

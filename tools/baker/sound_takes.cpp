@@ -6,6 +6,8 @@
 #include <numbers>
 #include <vector>
 
+#include "platform/retune.h"
+
 namespace fern::baker {
 namespace {
 
@@ -99,18 +101,6 @@ std::vector<double> colour(const Wave& wave) {
     return bands;
 }
 
-/// Played faster, higher, as the book varies an effect.
-Wave retuned(const Wave& wave, double semitones) {
-    const double step = std::pow(2, semitones / 12);
-    Wave faster{wave.channels, {}};
-    for (double at = 0; at + 1 < static_cast<double>(wave.samples.size()); at += step) {
-        const auto before = static_cast<std::size_t>(at);
-        faster.samples.push_back(std::lerp(wave.samples[before], wave.samples[before + 1],
-                                           static_cast<float>(at - static_cast<double>(before))));
-    }
-    return faster;
-}
-
 }  // namespace
 
 double unlikeness(const Wave& one, const Wave& other) {
@@ -120,7 +110,7 @@ double unlikeness(const Wave& one, const Wave& other) {
     double shape = HUGE_VAL;
     double tint = HUGE_VAL;
     for (int shift = -kMostShift; shift <= kMostShift; ++shift) {
-        const Wave shifted = retuned(other, shift / 2.0);
+        const Wave shifted{other.channels, platform::retuned(other.samples, other.channels, shift / 2.0)};
         const std::vector<double> otherShape = envelope(shifted);
         const std::size_t steps = std::max(oneShape.size(), otherShape.size());
         shape = std::min(shape, difference(relative(oneShape, steps), relative(otherShape, steps), 0));

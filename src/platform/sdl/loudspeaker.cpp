@@ -4,7 +4,7 @@
 #include <span>
 #include <utility>
 
-#include "platform/sdl/retune.h"
+#include "platform/retune.h"
 
 namespace fern::platform::sdl {
 namespace {
@@ -34,7 +34,8 @@ Uint32 configuredAudio() {
 Loudspeaker::Device::Device() : audio_(configuredAudio()) {
     Mix_Init(MIX_INIT_OGG);
     // Mixing in floating point lets the sum pass full scale unharmed until the limiter has seen it.
-    open_ = audio_.running() && Mix_OpenAudioDevice(kSampleRate, AUDIO_F32SYS, 2, kBufferFrames, nullptr, 0) == 0;
+    open_ =
+        audio_.running() && Mix_OpenAudioDevice(kSampleRate, AUDIO_F32SYS, kSpeakers, kBufferFrames, nullptr, 0) == 0;
 }
 
 Loudspeaker::Device::~Device() {
@@ -131,7 +132,7 @@ void Loudspeaker::start(Mix_Chunk& samples, Start start) {
     Mix_Chunk* played = &samples;
     if (start.variation.semitones != 0) {
         const std::span original(reinterpret_cast<const float*>(samples.abuf), samples.alen / sizeof(float));
-        channel.varied = retuned(original, start.variation.semitones);
+        channel.varied = platform::retuned(original, kSpeakers, start.variation.semitones);
         channel.copy.reset(Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(channel.varied.data()),
                                              static_cast<Uint32>(channel.varied.size() * sizeof(float))));
         if (channel.copy) played = channel.copy.get();

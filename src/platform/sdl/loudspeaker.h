@@ -18,6 +18,8 @@ class Loudspeaker final : public timeline::Speaker {
 public:
     /// The rate at which the sounds are baked, so that only the final mix may need resampling.
     static constexpr int kSampleRate = 44100;
+    /// Left and right: every sound is decoded to both, an effect too.
+    static constexpr int kSpeakers = 2;
     static constexpr int kBufferFrames = 1024;
 
     explicit Loudspeaker(std::filesystem::path contentFolder);

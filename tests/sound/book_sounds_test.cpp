@@ -66,14 +66,16 @@ TEST_F(BookSounds, EachEffectStandsAboveTheMusicAsFarAsItsSizeSays) {
     for (const auto& [name, wave] : music) {
         loudestMusic = std::max(loudestMusic, studio_.throughSmallSpeaker(wave).loudness());
     }
-    // The bands of soft, middle and big. The baker hears each effect again after encoding it, so what the book
-    // plays lies within a few hundredths of where the baker set it.
+    // The bands of soft, middle and big.
     const std::map<SoundSource::Size, std::pair<double, double>> bands{
         {SoundSource::Size::soft, {2, 4}}, {SoundSource::Size::middle, {4, 7}}, {SoundSource::Size::big, {7, 10}}};
-    constexpr double kEncoding = .05;
-    std::map<std::string, SoundSource::Size> sizes;
-    for (const SoundSource& source : readSoundSources(std::filesystem::path(FERN_ASSETS_DIR) / "sounds")) {
-        if (source.size) sizes[source.name] = *source.size;
+    // The baker hears each effect again once it is encoded, so the book plays it this close to its place in its band,
+    // unless its peaks hold it lower.
+    constexpr double kEncoding = .06;
+    constexpr double kHeldByItsPeaks = -1.3;
+    std::map<std::string, SoundSource> sources;
+    for (SoundSource& source : readSoundSources(std::filesystem::path(FERN_ASSETS_DIR) / "sounds")) {
+        if (source.size) sources.emplace(source.name, std::move(source));
     }
     std::vector<std::pair<double, std::string>> margins;
     margins.reserve(effects.size());
@@ -81,10 +83,17 @@ TEST_F(BookSounds, EachEffectStandsAboveTheMusicAsFarAsItsSizeSays) {
     for (const auto& [name, wave] : effects) {
         margins.emplace_back(studio_.throughSmallSpeaker(wave).loudestMoment() - loudestMusic, name);
         marginOf[name] = margins.back().first;
-        ASSERT_TRUE(sizes.contains(name)) << name;
-        const auto [least, most] = bands.at(sizes.at(name));
-        EXPECT_GE(marginOf[name], least - kEncoding) << name;
-        EXPECT_LE(marginOf[name], most + kEncoding) << name;
+        ASSERT_TRUE(sources.contains(name)) << name;
+        const SoundSource& source = sources.at(name);
+        const auto [least, most] = bands.at(*source.size);
+        EXPECT_GE(marginOf[name], least) << name;
+        EXPECT_LE(marginOf[name], most) << name;
+        const double place = bandOf(*source.size).usual + source.level;
+        if (wave.truePeak() < kHeldByItsPeaks) {
+            EXPECT_NEAR(marginOf[name], place, kEncoding) << name;
+        } else {
+            EXPECT_LE(marginOf[name], place + kEncoding) << name;
+        }
     }
     std::ranges::sort(margins);
     std::printf("the loudest music on a small speaker: %.1f LUFS; the effects above it, least first:\n", loudestMusic);
@@ -99,7 +108,6 @@ TEST_F(BookSounds, EachEffectStandsAboveTheMusicAsFarAsItsSizeSays) {
     const double loudestTenth = meanOf(margins.end() - tenth, margins.end());
     std::printf("\nthe softest tenth %+.1f LU on average, the loudest %+.1f\n", softestTenth, loudestTenth);
     EXPECT_GE(loudestTenth - softestTenth, 5);
-    EXPECT_GE(margins.front().first, 2) << margins.front().second;
 
     // Each take of a footstep is louder than every take of the next smaller one.
     const std::vector<std::string> steps{"step-tiny", "step-light", "step-heavy", "step-giant"};

@@ -45,6 +45,22 @@ struct SoundSource {
     std::string digest;
 };
 
+/// How far above the loudest music an effect of a size may stand, in LU, and where it stands unless its %%level
+/// moves it. A page has an effect over its tune most of the time, so that is just above the floor of the band.
+struct SizeBand {
+    double least;
+    double usual;
+    double most;
+};
+constexpr SizeBand bandOf(SoundSource::Size size) {
+    switch (size) {
+        case SoundSource::Size::soft: return {2, 2.1, 4};
+        case SoundSource::Size::middle: return {4, 4.1, 7};
+        case SoundSource::Size::big: return {7, 7.1, 10};
+    }
+    return {};
+}
+
 /// All sounds of the .abc files below `folder`.
 std::vector<SoundSource> readSoundSources(const std::filesystem::path& folder);
 

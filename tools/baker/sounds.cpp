@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 using Kind = SoundSource::Kind;
 
 /// Part of every fingerprint: change it with any change in how sounds are rendered.
-constexpr const char* kRecipe = "sounds 16";
+constexpr const char* kRecipe = "sounds 17";
 
 // Loudness in LUFS, as libebur128 measures it, and peaks in dBTP. A tablet is played beside videos and games that
 // are mastered near -16 LUFS, and near -20 the music leaves room above it for what a tap makes heard. Between the
@@ -30,28 +30,14 @@ constexpr double kMusicLoudness = -19.9;
 constexpr double kScoreLoudness = -20.8;
 constexpr double kMusicPeak = -3.5;
 // An effect is measured through a small speaker, on its loudest moment, and stands above the loudest music heard
-// the same way (-20.6 LUFS) by as much as the size of what makes it: a sniff a little, a giant's step a lot. Each
-// size has a band of 2 or 3 LU. A page has an effect over its tune most of the time, so an effect sits just above
-// the floor of its band, or as far above it as its %%level says.
+// the same way (-20.6 LUFS) by as much as the size of what makes it: a sniff a little, a giant's step a lot.
 constexpr double kLoudestMusicHeard = -20.6;
-struct SizeBand {
-    double least;
-    double usual;
-    double most;
-};
-SizeBand bandOf(SoundSource::Size size) {
-    switch (size) {
-        case SoundSource::Size::soft: return {2, 2.1, 4};
-        case SoundSource::Size::middle: return {4, 4.1, 7};
-        case SoundSource::Size::big: return {7, 7.1, 10};
-    }
-    return {};
-}
 /// The encoder moves an effect's loudness by up to half a decibel, and not smoothly: a tenth of a decibel more in can
 /// come out three tenths louder. So the effect is encoded at a few gains close to where it should be, each heard
 /// again as the book will play it, and the one that comes nearest is kept.
 constexpr double kEncodedWithin = .02;
-constexpr std::array kNearbyGains{0., -.05, .05, -.1, .1, -.15, .15, -.2, .2, -.25, .25};
+constexpr std::array kNearbyGains{0.,   -.025, .025,  -.05, .05, -.075, .075,  -.1,  .1,   -.125, .125,
+                                  -.15, .15,   -.175, .175, -.2, .2,    -.225, .225, -.25, .25};
 /// Below the -1 dBTP that an effect may reach, as the book decodes it, with a little room for another decoder.
 constexpr double kEffectPeak = -1.2;
 constexpr double kSilence = -80;

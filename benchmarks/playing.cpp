@@ -169,18 +169,32 @@ void measureTours() {
     // The splash meets every way of drawing, a frame at a time, which is no page turn.
     pause(book);
     book.ear().take();
+    // The ear's recording is the benchmark's own memory, not the book's: a tour's would weigh as much as a page, so
+    // what the ear has heard is taken from it each second.
+    int heardFrames = 0;
+    int breaks = 0;
+    Ear::Milliseconds lateness{};
+    const auto hearEachSecond = [&] {
+        if (++heardFrames % kFramesPerSecond != 0) return;
+        const Ear::Heard heard = book.ear().take();
+        breaks += heard.breaks;
+        lateness = std::max(lateness, heard.lateness);
+    };
     std::pair<LiveBook::Milliseconds, std::string> longest;
-    takeTour(book, [&](const std::string& control) { longest = std::max(longest, {book.frame(), control}); });
-    const Ear::Heard heard = book.ear().take();
+    takeTour(book, [&](const std::string& control) {
+        longest = std::max(longest, {book.frame(), control});
+        hearEachSecond();
+    });
     beginRow("Longest frame at a page turn", "100 ms, no break in sound");
     std::printf("%.0f ms (at %s); %d breaks, the sound at most %.0f ms late\n", longest.first.count(),
-                longest.second.c_str(), heard.breaks, heard.lateness.count());
+                longest.second.c_str(), breaks, lateness.count());
 
     std::vector<double> resident{megabytes("VmRSS:")};
     while (resident.size() < kTours) {
-        takeTour(book, [&](const std::string&) { book.hurriedFrame(); });
-        // The ear's recording of the tour is the benchmark's own memory, not the book's.
-        book.ear().take();
+        takeTour(book, [&](const std::string&) {
+            book.hurriedFrame();
+            hearEachSecond();
+        });
         resident.push_back(megabytes("VmRSS:"));
     }
     beginRow("Peak memory over ten tours", "230 MB");

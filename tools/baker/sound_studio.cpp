@@ -128,13 +128,13 @@ std::string SoundStudio::encode(const Wave& wave) const {
     return readFile(scratch("sound.ogg"));
 }
 
-Wave SoundStudio::decode(const fs::path& file, std::size_t channels) const {
-    return sox({file.string()}, channels, {"", origin_});
+SoundStudio::Encoded SoundStudio::encodeAndPlayBack(const Wave& wave) const {
+    std::string bytes = encode(wave);
+    return {std::move(bytes), decode(scratch("sound.ogg"), wave.channels)};
 }
 
-Wave SoundStudio::decodeBytes(const std::string& encoded, std::size_t channels) const {
-    writeFile(scratch("heard.ogg"), encoded);
-    return decode(scratch("heard.ogg"), channels);
+Wave SoundStudio::decode(const fs::path& file, std::size_t channels) const {
+    return sox({file.string()}, channels, {"", origin_});
 }
 
 std::string SoundStudio::run(Words command, const Origin& origin) const {

@@ -33,8 +33,12 @@ public:
     /// The bytes of an Ogg Vorbis file.
     [[nodiscard]] std::string encode(const Wave& wave) const;
     [[nodiscard]] Wave decode(const std::filesystem::path& file, std::size_t channels) const;
-    /// What the book plays back from `encode`'s bytes.
-    [[nodiscard]] Wave decodeBytes(const std::string& encoded, std::size_t channels) const;
+    /// An Ogg Vorbis file, and what the book plays back from it.
+    struct Encoded {
+        std::string bytes;
+        Wave played;
+    };
+    [[nodiscard]] Encoded encodeAndPlayBack(const Wave& wave) const;
 
 private:
     using Words = std::vector<std::string>;

@@ -80,11 +80,9 @@ std::string finishEffect(Wave& wave, const SoundSource& sound, const SoundStudio
     const auto encodedAt = [&](double gain) {
         Wave louder = wave;
         louder.amplify(gain);
-        Encoding encoding{gain, studio.encode(louder)};
-        const Wave played = studio.decodeBytes(encoding.bytes, 1);
-        encoding.heard = studio.throughSmallSpeaker(played).loudestMoment();
-        encoding.peak = played.truePeak();
-        return encoding;
+        SoundStudio::Encoded encoded = studio.encodeAndPlayBack(louder);
+        return Encoding{gain, std::move(encoded.bytes), studio.throughSmallSpeaker(encoded.played).loudestMoment(),
+                        encoded.played.truePeak()};
     };
     // Only as loud as its peaks allow, and of those the nearest.
     const auto nearer = [&](const Encoding& one, const Encoding& other) {

@@ -307,13 +307,13 @@ void Crowd::judgeOverlaps(const timeline::DrawList& list) {
     assignDraws(bodies_, list);
 
     // How far each has moved since the frame before: a figure by where it stands, a prop by where it is held.
-    std::map<const void*, Point> places;
+    std::map<const void*, std::pair<timeline::Ref<const DisplayObject>, Point>> places;
     for (Body& body : bodies_) {
         if (!body.boxed) continue;
         const Point at = body.object->parent()->stageMatrix().apply(body.object->position());
         const auto before = places_.find(body.object);
-        if (before != places_.end()) body.moved = at - before->second;
-        places[body.object] = at;
+        if (before != places_.end() && before->second.first) body.moved = at - before->second.second;
+        places[body.object] = {body.object, at};
     }
     places_ = std::move(places);
 
@@ -355,7 +355,10 @@ void Crowd::judgeOverlaps(const timeline::DrawList& list) {
             const std::pair<const void*, const void*> key{std::min<const void*>(one.object, other.object),
                                                           std::max<const void*>(one.object, other.object)};
             auto before = streaks_.find(key);
-            Streak streak = before != streaks_.end() ? before->second : Streak{};
+            Streak streak =
+                before != streaks_.end() && before->second.one && before->second.other ? before->second : Streak{};
+            streak.one = one.object;
+            streak.other = other.object;
             ++streak.frames;
             streak.most = std::max(streak.most, share);
             if (streak.frames > kOverlapFrames && !streak.told) {
@@ -382,8 +385,9 @@ void Crowd::judgeGaits() {
         if (character == nullptr) continue;
         // In the character's own units, which a film's camera does not move.
         const Matrix placed = character->stageMatrix().inverse() * body.object->stageMatrix();
-        Gait gait{.at = placed.apply(Point{0, 0}), .left = placed.determinant() < 0};
-        if (const auto before = gaits_.find(body.object); before != gaits_.end() && before->second.left == gait.left) {
+        Gait gait{.who = body.object, .at = placed.apply(Point{0, 0}), .left = placed.determinant() < 0};
+        if (const auto before = gaits_.find(body.object);
+            before != gaits_.end() && before->second.who && before->second.left == gait.left) {
             const double ahead = (gait.at.x - before->second.at.x) * (gait.left ? -1 : 1);
             // Along the ground: one that rises or falls as much is in a hop, a leap or a fall, not in a walk.
             const bool alongTheGround = std::abs(gait.at.y - before->second.at.y) < std::abs(ahead) / 2;

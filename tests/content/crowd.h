@@ -55,12 +55,16 @@ private:
         std::vector<std::uint32_t> inked = {};
         std::vector<std::size_t> draws = {};
     };
+    // What is kept from the frame before holds its figures by `Ref` as well: one that is gone by now may have left its
+    // address to a newcomer, which must not take over its past.
     struct Streak {
+        timeline::Ref<const timeline::DisplayObject> one, other;
         int frames = 0;
         double most = 0;
         bool told = false;
     };
     struct Gait {
+        timeline::Ref<const timeline::DisplayObject> who;
         timeline::Point at;
         bool left = false;
         int backwardFrames = 0;
@@ -88,7 +92,7 @@ private:
     std::set<std::string> stepsBack_;
     std::map<std::pair<const void*, const void*>, Streak> streaks_;
     std::map<const void*, Gait> gaits_;
-    std::map<const void*, timeline::Point> places_;
+    std::map<const void*, std::pair<timeline::Ref<const timeline::DisplayObject>, timeline::Point>> places_;
 };
 
 }  // namespace fern

@@ -108,7 +108,7 @@ void Onlooker::gatherShapes(const DisplayObject& object, float alpha,
         if (pieces.empty()) return;
         const timeline::Matrix toCharacter = character_.stageMatrix().inverse();
         for (auto& [piece, seen] : pieces) seen.bounds = toCharacter.apply(seen.bounds);
-        into[&object] = {figure ? object.name() : object.parent()->name() + "/" + object.name(),
+        into[&object] = {&object, figure ? object.name() : object.parent()->name() + "/" + object.name(),
                          character_.currentFrame(), std::move(pieces)};
     } else if (const timeline::Container* container = object.asContainer()) {
         for (const auto& child : container->children()) gatherShapes(*child, alpha, into);
@@ -156,7 +156,7 @@ bool Onlooker::noticeTap() {
 
 void Onlooker::watchShapes(bool cut) {
     // What has just come up over a shape, such as a puff of dust, hides how it changes meanwhile.
-    std::map<const DisplayObject*, int> clips;
+    std::map<const DisplayObject*, std::pair<timeline::Ref<const DisplayObject>, int>> clips;
     std::vector<Rect> puffs;
     const auto findClips = [&](const auto& self, const timeline::Container& container) -> void {
         for (const auto& child : container.children()) {
@@ -164,7 +164,8 @@ void Onlooker::watchShapes(bool cut) {
             if (inner == nullptr) continue;
             if (dynamic_cast<const timeline::Clip*>(inner) != nullptr) {
                 const auto seen = clipsSeen_.find(inner);
-                const int age = clips[inner] = seen != clipsSeen_.end() ? seen->second + 1 : 0;
+                const int age = seen != clipsSeen_.end() && seen->second.first ? seen->second.second + 1 : 0;
+                clips[inner] = {inner, age};
                 const auto bounds = inner->stageBounds();
                 if (age < kPuffFrames && bounds) puffs.push_back(*bounds);
             }
@@ -176,7 +177,8 @@ void Onlooker::watchShapes(bool cut) {
 
     std::map<const DisplayObject*, Shape> now = shapes();
     for (auto shape = past_.begin(); shape != past_.end();) {
-        shape = now.contains(shape->first) ? std::next(shape) : past_.erase(shape);
+        const bool same = now.contains(shape->first) && !shape->second.empty() && shape->second.back().who;
+        shape = same ? std::next(shape) : past_.erase(shape);
     }
     const timeline::Matrix toStage = character_.stageMatrix();
     for (auto& [object, found] : now) {

@@ -33,6 +33,8 @@ private:
     /// A figure, or a picture that is not part of one, on one frame, in the character's own units: those do not
     /// change when the camera moves.
     struct Shape {
+        /// Empties when the shape is gone, so that a newcomer at its address does not take over its past.
+        timeline::Ref<const timeline::DisplayObject> who;
         std::string name;
         int frame = 0;
         View pieces;
@@ -76,7 +78,7 @@ private:
 
     timeline::Matrix placed_;
     /// The clips inside the character, and how many frames ago each came.
-    std::map<const timeline::DisplayObject*, int> clipsSeen_;
+    std::map<const timeline::DisplayObject*, std::pair<timeline::Ref<const timeline::DisplayObject>, int>> clipsSeen_;
     std::map<const timeline::DisplayObject*, std::deque<Shape>> past_;
     /// What has been noted of which shape on which frame, so that a fault seen again is told once.
     std::set<std::string> told_;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <set>
 #include <string>
 #include <utility>
@@ -52,11 +53,12 @@ std::vector<std::pair<int, double>> dropsOfBubbles(std::uint32_t seed, int effec
     playEveryVaryingEffect(book, effectsBefore);
     book.wait(39);
     const timeline::Clip& game = book.clip("Game");
-    std::set<const timeline::DisplayObject*> seen;
+    // Holding each bubble seen keeps it alive, so a new one cannot be made where a caught one was and pass as seen.
+    std::set<std::shared_ptr<const timeline::DisplayObject>> seen;
     std::vector<std::pair<int, double>> drops;
     for (int frame = 0; frame < 400; ++frame, book.wait(1)) {
         for (const auto& child : game.children()) {
-            if (child->symbolName() == "EnemyImage8" && seen.insert(child.get()).second) {
+            if (child->symbolName() == "EnemyImage8" && seen.insert(child).second) {
                 drops.emplace_back(frame, child->x());
             }
         }

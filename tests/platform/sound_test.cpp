@@ -70,7 +70,8 @@ protected:
         speaker_.emplace(folder_.path());
     }
 
-    Sound steady(const std::string& file, std::uint32_t frames) {
+    /// Its right side is `right` times as loud as its left.
+    Sound steady(const std::string& file, std::uint32_t frames, std::int16_t right = 1) {
         const std::uint32_t bytes = frames * 4;
         const std::array<std::uint32_t, 11> header{SDL_FOURCC('R', 'I', 'F', 'F'),
                                                    bytes + 36,
@@ -83,7 +84,8 @@ protected:
                                                    0x100004,
                                                    SDL_FOURCC('d', 'a', 't', 'a'),
                                                    bytes};
-        const std::vector samples(bytes / 2, static_cast<std::int16_t>(kLevel * 32768));
+        std::vector samples(bytes / 2, static_cast<std::int16_t>(kLevel * 32768));
+        for (std::size_t at = 1; at < samples.size(); at += 2) samples[at] = static_cast<std::int16_t>(samples[at] * right);
         std::ofstream out(folder_ / file, std::ios::binary);
         out.write(reinterpret_cast<const char*>(header.data()), sizeof header);
         out.write(reinterpret_cast<const char*>(samples.data()), bytes);
@@ -151,6 +153,18 @@ TEST_F(Loudspeaking, AVariedEffectIsSofterAsItIsToldAndAPagesEffectsStartAtOnce)
     std::this_thread::sleep_for(300ms);
     speaker_->playEffect(ready, SoundSource::Code, {});
     EXPECT_EQ(Mix_Playing(-1), 2);
+}
+
+TEST_F(Loudspeaking, AnEffectAlikeOnBothSidesIsHeldOnceAndOneThatIsNotKeepsBoth) {
+    const Sound wide = steady("wide.wav", 44100, 2);
+    const std::array<const Sound*, 2> page{&effect_, &wide};
+    speaker_->keepReady(page);
+    speaker_->playEffect(wide, SoundSource::Code, {});
+    EXPECT_TRUE(comesTo(2)) << "the right side, as loud as two";
+    EXPECT_EQ(speaker_->bytesHeld(), (20 * 44100 + 2 * 44100) * sizeof(float));
+    speaker_->stopAll();
+    speaker_->playEffect(effect_, SoundSource::Code, {.semitones = 0.5, .decibels = 0});
+    EXPECT_TRUE(comesTo(1));
 }
 
 TEST_F(Loudspeaking, MissingAndDamagedSoundsAreSilent) {

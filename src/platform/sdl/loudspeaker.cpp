@@ -29,6 +29,15 @@ Uint32 configuredAudio() {
     return SDL_INIT_AUDIO;
 }
 
+/// Each sample as many times as there are speakers, unless it has a sample for each already.
+std::vector<float> onEverySpeaker(std::span<const float> samples, std::size_t channels) {
+    if (channels == Loudspeaker::kSpeakers) return {samples.begin(), samples.end()};
+    std::vector<float> spread;
+    spread.reserve(samples.size() * Loudspeaker::kSpeakers);
+    for (const float sample : samples) spread.insert(spread.end(), Loudspeaker::kSpeakers, sample);
+    return spread;
+}
+
 }  // namespace
 
 Loudspeaker::Device::Device() : audio_(configuredAudio()) {
@@ -70,13 +79,31 @@ void Loudspeaker::keepReady(std::span<const Sound* const> effects) {
     for (const Sound* sound : effects) effectFor(*sound).kept = true;
 }
 
+Loudspeaker::Samples Loudspeaker::decode(const std::filesystem::path& file) {
+    const ChunkHandle chunk(Mix_LoadWAV(file.c_str()));
+    if (!chunk) return {};
+    const std::span both(reinterpret_cast<const float*>(chunk->abuf), chunk->alen / sizeof(float));
+    // The mixer lays an effect that was baked in one channel on both speakers alike. Held once, a page's effects take
+    // half as much.
+    bool alike = true;
+    for (std::size_t at = 0; alike && at + 1 < both.size(); at += kSpeakers) alike = both[at] == both[at + 1];
+    if (!alike) return {{both.begin(), both.end()}, kSpeakers};
+    Samples one{.samples = {}, .channels = 1};
+    one.samples.reserve(both.size() / kSpeakers);
+    for (std::size_t at = 0; at < both.size(); at += kSpeakers) one.samples.push_back(both[at]);
+    return one;
+}
+
+std::size_t Loudspeaker::bytesHeld() const {
+    std::size_t bytes = 0;
+    for (const auto& [sound, effect] : effects_) bytes += effect.samples.samples.size() * sizeof(float);
+    return bytes;
+}
+
 Loudspeaker::Effect& Loudspeaker::effectFor(const Sound& sound) {
     const auto [place, isNew] = effects_.try_emplace(&sound);
     Effect& effect = place->second;
-    if (isNew) {
-        effect.decoding =
-            decoder_.start([file = folder_ / sound.file] { return ChunkHandle(Mix_LoadWAV(file.c_str())); });
-    }
+    if (isNew) effect.decoding = decoder_.start([file = folder_ / sound.file] { return decode(file); });
     return effect;
 }
 
@@ -117,28 +144,27 @@ void Loudspeaker::startWaiting(Effect& effect) {
     if (isReady(effect.decoding)) effect.samples = effect.decoding.get();
     if (effect.decoding.valid()) return;
     for (const Start& waiting : std::exchange(effect.waiting, {})) {
-        if (!effect.samples) break;
-        start(*effect.samples, waiting);
+        if (effect.samples.samples.empty()) break;
+        start(effect.samples, waiting);
     }
 }
 
-void Loudspeaker::start(Mix_Chunk& samples, Start start) {
+void Loudspeaker::start(const Samples& effect, Start start) {
     const int number = freeChannel();
     Channel& channel = channels_[number];
     channel.source = start.source;
     channel.gain = std::pow(10, start.variation.decibels / 20);
     channel.copy.reset();
-    channel.varied = {};
-    Mix_Chunk* played = &samples;
-    if (start.variation.semitones != 0) {
-        const std::span original(reinterpret_cast<const float*>(samples.abuf), samples.alen / sizeof(float));
-        channel.varied = platform::retuned(original, kSpeakers, start.variation.semitones);
-        channel.copy.reset(Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(channel.varied.data()),
-                                             static_cast<Uint32>(channel.varied.size() * sizeof(float))));
-        if (channel.copy) played = channel.copy.get();
-    }
+    // Bent in its own channels, before it is laid on both speakers: a mono effect is bent at half the work.
+    const std::vector<float> bent = start.variation.semitones != 0
+                                        ? platform::retuned(effect.samples, effect.channels, start.variation.semitones)
+                                        : std::vector<float>{};
+    channel.varied = onEverySpeaker(start.variation.semitones != 0 ? bent : effect.samples, effect.channels);
+    channel.copy.reset(Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(channel.varied.data()),
+                                         static_cast<Uint32>(channel.varied.size() * sizeof(float))));
+    if (!channel.copy) return;
     setVolumeOf(number);
-    Mix_PlayChannel(number, played, 0);
+    Mix_PlayChannel(number, channel.copy.get(), 0);
 }
 
 void Loudspeaker::setVolumeOf(int channel) {

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <map>
+#include <vector>
 
 #include "platform/limiter.h"
 #include "platform/sdl/handles.h"
@@ -18,7 +19,8 @@ class Loudspeaker final : public timeline::Speaker {
 public:
     /// The rate at which the sounds are baked, so that only the final mix may need resampling.
     static constexpr int kSampleRate = 44100;
-    /// Left and right: every sound is decoded to both, an effect too.
+    /// Left and right: every sound is played on both. An effect baked in one channel is held in one, and laid on both
+    /// as it starts.
     static constexpr int kSpeakers = 2;
     static constexpr int kBufferFrames = 1024;
 
@@ -34,6 +36,8 @@ public:
 
     /// Starts the effects that have been decoded meanwhile, and frees those that are no longer wanted.
     void update();
+    /// What the decoded effects take, the copies being played left out.
+    std::size_t bytesHeld() const;
     const Limiter& limiter() const { return limiter_; }
 
 private:
@@ -55,9 +59,16 @@ private:
         timeline::Variation variation;
     };
 
+    /// An effect as decoded: the samples of each frame in turn, of one channel or of both speakers. None if its file is
+    /// missing or damaged.
+    struct Samples {
+        std::vector<float> samples;
+        std::size_t channels = kSpeakers;
+    };
+
     struct Effect {
-        std::future<ChunkHandle> decoding;
-        ChunkHandle samples;
+        std::future<Samples> decoding;
+        Samples samples;
         /// Who has asked for it while it was being decoded.
         std::vector<Start> waiting;
         std::chrono::steady_clock::time_point lastWanted;
@@ -69,14 +80,15 @@ private:
         /// Who started what it plays, which decides its volume, with the variation's own.
         timeline::SoundSource source = timeline::SoundSource::Code;
         double gain = 1;
-        /// A varied copy of the effect, and the samples that it points into.
+        /// The effect as this channel plays it, on both speakers and varied, and the samples that it points into.
         std::vector<float> varied;
         ChunkHandle copy;
     };
 
+    static Samples decode(const std::filesystem::path& file);
     Effect& effectFor(const timeline::Sound& sound);
     void startWaiting(Effect& effect);
-    void start(Mix_Chunk& samples, Start start);
+    void start(const Samples& effect, Start start);
     int freeChannel();
     void setVolumeOf(int channel);
     void streamNewestTune();

@@ -85,7 +85,9 @@ protected:
                                                    SDL_FOURCC('d', 'a', 't', 'a'),
                                                    bytes};
         std::vector samples(bytes / 2, static_cast<std::int16_t>(kLevel * 32768));
-        for (std::size_t at = 1; at < samples.size(); at += 2) samples[at] = static_cast<std::int16_t>(samples[at] * right);
+        for (std::size_t at = 1; at < samples.size(); at += 2) {
+            samples[at] = static_cast<std::int16_t>(samples[at] * right);
+        }
         std::ofstream out(folder_ / file, std::ios::binary);
         out.write(reinterpret_cast<const char*>(header.data()), sizeof header);
         out.write(reinterpret_cast<const char*>(samples.data()), bytes);

@@ -137,6 +137,11 @@ constexpr std::string_view effectOfTake(std::string_view name) {
     return later ? name.substr(0, name.size() - 2) : name;
 }
 
+/// Which take of its effect this is: 1 for `land`, 2 for `land-2`.
+constexpr int numberOfTake(std::string_view name) {
+    return effectOfTake(name).size() == name.size() ? 1 : name.back() - '0';
+}
+
 /// Take `number` of an effect, from 1 to `kMostTakes`: the first has the effect's own name, `land`, and each later
 /// one adds its number, `land-2`.
 inline std::string nameOfTake(std::string_view effect, int number) {

@@ -182,7 +182,7 @@ void checkSize(const SoundSource& sound) {
 void findTake(SoundSource& sound, const std::map<std::string, const SoundSource*>& names) {
     const std::string first(timeline::effectOfTake(sound.name));
     if (first == sound.name) return;
-    const std::string before = timeline::nameOfTake(first, sound.name.back() - '0' - 1);
+    const std::string before = timeline::nameOfTake(first, timeline::numberOfTake(sound.name) - 1);
     if (!names.contains(before)) {
         throw Mistake(sound.origin, sound.name + " is a take of " + first + ", and needs " + before + " before it");
     }

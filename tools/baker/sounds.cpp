@@ -180,7 +180,7 @@ void checkTakesApart(const std::vector<SoundSource>& sources, const std::vector<
     });
     inParallel(takes.size(), [&](std::size_t t) {
         const SoundSource& take = sources[takes[t]];
-        const int number = take.name.back() - '0';
+        const int number = timeline::numberOfTake(take.name);
         for (int earlier = 1; earlier < number; ++earlier) {
             const std::string name = timeline::nameOfTake(take.takeOf, earlier);
             const double apart = unlikeness(waves[takes[t]], waves[index.at(name)]);

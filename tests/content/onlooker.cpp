@@ -149,6 +149,8 @@ bool Onlooker::noticeTap() {
     if (!present_) return false;
     const bool sent = character_.currentFrame() != frame_ || character_.playing() != playing_;
     cutShort_ = cutShort_ || (sent && playing_);
+    // Where a tap sends it, its stillness starts again: a segment that opens on its rest's drawing is no freeze.
+    if (sent) stillView_.clear();
     frame_ = character_.currentFrame();
     playing_ = character_.playing();
     return sent;

@@ -181,6 +181,37 @@ TEST_F(Loudspeaking, MissingAndDamagedSoundsAreSilent) {
     EXPECT_TRUE(comesTo(1));
 }
 
+TEST_F(Loudspeaking, ATuneDamagedPartwayPlaysWhatItCanAndStartsAgain) {
+    // A tune of the book, with a few bytes overwritten about a second into it and its length kept.
+    std::filesystem::path baked;
+    for (const auto& file : std::filesystem::directory_iterator(std::filesystem::path(FERN_CONTENT_DIR) / "sounds")) {
+        if (file.path().stem().stem() == "tune-chapter2") baked = file.path();
+    }
+    ASSERT_FALSE(baked.empty());
+    const Sound damaged{"damaged", "damaged.ogg", true};
+    copy_file(baked, folder_ / damaged.file);
+    {
+        std::fstream file(folder_ / damaged.file, std::ios::binary | std::ios::in | std::ios::out);
+        file.seekp(static_cast<std::streamoff>(file_size(baked) / 50));
+        const std::string garbage(100, '\xa5');
+        file.write(garbage.data(), static_cast<std::streamsize>(garbage.size()));
+    }
+    speaker_->startTune(damaged);
+    // Whether it is heard in each fiftieth of a second from the second to the third.
+    std::vector<bool> heard;
+    const auto start = std::chrono::steady_clock::now();
+    while (std::chrono::steady_clock::now() - start < 3s) {
+        speaker_->update();
+        std::this_thread::sleep_for(20ms);
+        if (std::chrono::steady_clock::now() - start < 2s) continue;
+        std::array<float, 2048> tail{};
+        std::ifstream mix(folder_ / "mix", std::ios::binary);
+        mix.seekg(-std::streamoff(sizeof tail), std::ios::end).read(reinterpret_cast<char*>(tail.data()), sizeof tail);
+        heard.push_back(std::ranges::any_of(tail, [](float sample) { return std::abs(sample) > 1e-3F; }));
+    }
+    EXPECT_GT(std::ranges::count(heard, true), std::ssize(heard) / 2) << "of " << heard.size();
+}
+
 /// Integrated loudness of the stereo samples, played over and over for some seconds, as a busy page might.
 double loudness(std::span<const float> stereo) {
     const std::unique_ptr<ebur128_state, void (*)(ebur128_state*)> meter(

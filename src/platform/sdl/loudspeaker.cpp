@@ -138,6 +138,9 @@ void Loudspeaker::update() {
     for (auto& [sound, effect] : effects_) startWaiting(effect);
     const auto longAgo = std::chrono::steady_clock::now() - kIdleTime;
     std::erase_if(effects_, [&](const auto& entry) { return !entry.second.kept && entry.second.lastWanted < longAgo; });
+    // A tune that is damaged partway ends there, where it would have looped: it starts again from its beginning, so
+    // that the page is not silent for the rest of the visit. One that cannot start at all is given up.
+    if (stream_ && Mix_PlayingMusic() == 0 && Mix_PlayMusic(stream_.get(), kForever) != 0) stream_.reset();
 }
 
 void Loudspeaker::startWaiting(Effect& effect) {

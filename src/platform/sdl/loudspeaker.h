@@ -14,7 +14,8 @@
 namespace fern::platform::sdl {
 
 /// Streams tunes, and decodes the effects of a page as it opens, or an effect when it is first wanted. Without a
-/// sound device it does nothing, and a sound whose file is missing or damaged is silent.
+/// sound device it does nothing, and a sound whose file is missing or damaged is silent, save that a tune damaged
+/// partway plays up to the damage and then loops from its start.
 class Loudspeaker final : public timeline::Speaker {
 public:
     /// The rate at which the sounds are baked, so that only the final mix may need resampling.
@@ -34,7 +35,8 @@ public:
     void stopAll() override;
     void setVolume(timeline::SoundSource source, double volume) override;
 
-    /// Starts the effects that have been decoded meanwhile, and frees those that are no longer wanted.
+    /// Starts the effects that have been decoded meanwhile, frees those that are no longer wanted, and starts a tune
+    /// again that its damage has ended.
     void update();
     /// What the decoded effects take, the copies being played left out.
     std::size_t bytesHeld() const;

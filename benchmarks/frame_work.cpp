@@ -24,7 +24,7 @@ void frameWork(benchmark::State& state, const timeline::Library* library, const 
     timeline::DrawList list;
     while (state.KeepRunning()) {
         driver::Playthrough book(*library);
-        approach(book.stage(), *passage);
+        approach(book.stage(), *passage, [&] { book.stage().tick(); });
         Seconds total{};
         std::size_t frames = 0;
         playOut(book.stage(), *passage, [&] {

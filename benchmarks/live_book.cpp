@@ -93,6 +93,13 @@ const platform::Limiter& LiveBook::limiter() {
     return dynamic_cast<platform::sdl::Loudspeaker&>(host_.speaker()).limiter();
 }
 
+platform::Limiter::Activity LiveBook::listenAfresh() {
+    ear_.take();
+    platform::Limiter& limiter = dynamic_cast<platform::sdl::Loudspeaker&>(host_.speaker()).limiter();
+    limiter.forgetDeepest();
+    return limiter.activity();
+}
+
 LiveBook::Milliseconds LiveBook::frame() {
     std::this_thread::sleep_until(clock_.nextDue());
     const auto start = Clock::now();

@@ -22,6 +22,9 @@ public:
     Ear& ear() { return ear_; }
     /// What the bus's safety net has had to do so far.
     const platform::Limiter& limiter();
+    /// Forgets what the ear has heard so far and the limiter's deepest cut, so that both count a passage from here,
+    /// and tells what the limiter has done before it.
+    platform::Limiter::Activity listenAfresh();
 
     /// Waits until the next frame is due, as the app does, and tells how long the frame itself took.
     Milliseconds frame();

@@ -16,6 +16,10 @@ void measurePassage(const Passage& passage);
 void measureMenu();
 /// Listens to the page of a passage, untouched, in real time.
 void measureRest(const Passage& passage);
+/// Taps the page of a passage as a quick child does, for a minute in real time.
+void measureQuickly(const Passage& passage, unsigned seed);
+/// Listens in real time for clicks as sounds stop and start: page turns, films, home and the loudspeaker's mute.
+void measureStops();
 /// Page turns on one tour in real time, and memory over ten.
 void measureTours();
 void measureMinimised();

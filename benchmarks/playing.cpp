@@ -13,18 +13,36 @@
 #include "benchmarks/measurements.h"
 #include "benchmarks/tune_gain.h"
 #include "driver/search.h"
+#include "platform/sdl/loudspeaker.h"
 
 namespace fern::benchmarks {
 namespace {
 
 using timeline::kFramesPerSecond;
 using Clock = std::chrono::steady_clock;
+using platform::sdl::Loudspeaker;
 
 /// Long enough for the splash to go, or for any effect to end.
 constexpr int kPauseFrames = 4 * kFramesPerSecond;
 /// Long enough for any page to play in, the mole game's too, whose home button answers only once it has.
 constexpr int kFramesOnAPage = 120;
 constexpr int kTours = 10;
+/// A quick child taps for a minute.
+constexpr int kQuickFrames = 60 * kFramesPerSecond;
+
+/// Page turns, the film strip, the films' return buttons, home and the loudspeaker's mute, each 2.5 s after the one
+/// before, or as soon after as it is there.
+constexpr int kFramesBetweenStops = 5 * kFramesPerSecond / 2;
+const std::vector<std::string> kStops{
+    "ui2bt",        "soundbt1/soundstopbtn", "soundbt1/soundonbtn", "autobt_240",    "return1_989",
+    "nextbt1_229",  "autobt2_441",           "return2_1015",        "nextbt2_438",   "autobt3_525",
+    "return3_1026", "nextbt3_524",           "autobt4_636",         "return4_1034",  "nextbt4_634",
+    "autobt5_753",  "return5_1048",          "nextbt5_751",         "homebt6_2_916",
+};
+/// A step of the music around a stop may be this many times its largest steps before.
+constexpr double kLargestStep = 3;
+/// Steps below this are no music.
+constexpr float kNoMusic = 1e-5F;
 
 /// Counts from when it is made.
 class Stopwatch {
@@ -55,6 +73,16 @@ constexpr double kPlayLoudness = -17;
 /// How long the menu is listened to, past its opening.
 constexpr int kMenuFrames = 30 * kFramesPerSecond;
 
+/// What the safety limiter did since `before`.
+void reportLimiter(LiveBook& book, const platform::Limiter::Activity& before) {
+    const platform::Limiter::Activity after = book.limiter().activity();
+    const long frames = after.frames - before.frames;
+    beginRow("  the safety limiter", "> 1 dB on < 1% of it");
+    std::printf("%.2f%% of the frames turned down by more than 1 dB; at most by %.1f dB in it\n",
+                100.0 * static_cast<double>(after.bent - before.bent) / static_cast<double>(std::max(frames, 1L)),
+                after.deepest);
+}
+
 void reportSound(const Ear::Heard& heard, double loudness) {
     beginRow("  its sound", (std::to_string(static_cast<int>(loudness)) + " LUFS +-2, -1 dBTP").c_str());
     std::printf("%.1f LUFS, true peak %.1f dBTP, %ld clipped, %d breaks\n", heard.loudness, heard.truePeak,
@@ -69,8 +97,9 @@ double loudnessOf(const std::vector<float>& samples) {
     return loudness;
 }
 
-/// How the tunes that played held their level in what was heard, and what the safety limiter did meanwhile.
-void reportSteadiness(LiveBook& book, const Ear::Heard& heard, const platform::Limiter::Activity& before) {
+/// How the tunes that played held their level in what was heard, and what the safety limiter did meanwhile. A film's
+/// tune is its score, and all else in it is its effects.
+void reportSteadiness(LiveBook& book, const Ear::Heard& heard, const platform::Limiter::Activity& before, bool film) {
     const long end = heard.end();
     TuneFollower follower;
     for (const TunePlayed& played : tunesPlayed()) {
@@ -85,22 +114,58 @@ void reportSteadiness(LiveBook& book, const Ear::Heard& heard, const platform::L
         Mix_FreeChunk(tune);
     }
     const TuneGain gain = follower.result();
-    // What the tune alone and all else alone would measure, to tell which of them makes the page as loud as it is.
+    // What the tune alone and all else alone would measure, to tell which of them makes the page as loud as it is. The
+    // tune is taken out at the level at which it is heard.
     std::vector<float> rest = heard.recording;
     std::vector<float> tuneAlone = follower.laid();
     tuneAlone.resize(rest.size());
-    for (std::size_t i = 0; i < rest.size(); ++i) rest[i] -= tuneAlone[i];
-    beginRow("  the tune alone, the rest", "");
-    std::printf("%.1f LUFS, %.1f LUFS\n", loudnessOf(tuneAlone), loudnessOf(rest));
+    const auto level = static_cast<float>(std::pow(10, gain.level / 20));
+    for (std::size_t i = 0; i < rest.size(); ++i) {
+        tuneAlone[i] *= level;
+        rest[i] -= tuneAlone[i];
+    }
+    const double music = loudnessOf(tuneAlone);
+    const double others = loudnessOf(rest);
+    if (film) {
+        beginRow("  its score alone, its effects", "effects <= score + 1 LU");
+    } else {
+        beginRow("  its tune alone, the rest", "");
+    }
+    std::printf("%.1f LUFS, %.1f LUFS (%+.1f LU)\n", music, others, others - music);
     beginRow("  its tune's gain", "1 dB down < 5%, never 3 dB");
     std::printf("%.1f%% of the time more than 1 dB down, the deepest dip %.1f dB (at %+.1f dB, over %.0f s)\n",
                 100 * gain.shareDown, gain.deepestDip, gain.level, gain.stretches * 0.4);
-    const platform::Limiter::Activity after = book.limiter().activity();
-    const long frames = after.frames - before.frames;
-    beginRow("  the safety limiter", "> 1 dB on < 1% of it");
-    std::printf("%.2f%% of the frames turned down by more than 1 dB; at most by %.1f dB since the book opened\n",
-                100.0 * static_cast<double>(after.bent - before.bent) / static_cast<double>(std::max(frames, 1L)),
-                after.deepest);
+    reportLimiter(book, before);
+}
+
+/// The steps of the music (the difference between the channels, as the effects are mono) in [from, to) of what was
+/// heard, left and right in turn, each frame's from the one before.
+std::vector<float> stepsOfMusic(const std::vector<float>& heard, long from, long to) {
+    std::vector<float> steps;
+    for (long frame = std::max(from, 1L); frame < std::min(to, std::ssize(heard) / 2); ++frame) {
+        steps.push_back(
+            std::abs((heard[2 * frame] - heard[2 * frame + 1]) - (heard[2 * frame - 2] - heard[2 * frame - 1])));
+    }
+    return steps;
+}
+
+/// How far the music's largest step in the half second from `at`, in frames of what was heard, stands above its
+/// largest steps (the 99.9th percentile) of the half second before it, or, if there was no music then, of the half
+/// second after.
+double stepsAround(const std::vector<float>& heard, long at) {
+    constexpr long kHalf = Loudspeaker::kSampleRate / 2;
+    const auto largest = [&](long from) {
+        std::vector<float> steps = stepsOfMusic(heard, from, from + kHalf);
+        if (steps.empty()) return 0.0F;
+        const auto rank = steps.begin() + static_cast<long>(0.999 * static_cast<double>(steps.size()));
+        std::ranges::nth_element(steps, rank);
+        return *rank;
+    };
+    float usual = largest(at - kHalf);
+    if (usual < kNoMusic) usual = largest(at + kHalf);
+    const std::vector<float> around = stepsOfMusic(heard, at, at + kHalf);
+    if (usual < kNoMusic || around.empty()) return 0;
+    return *std::ranges::max_element(around) / usual;
 }
 
 void pause(LiveBook& book) {
@@ -121,11 +186,10 @@ void takeTour(LiveBook& book, const std::function<void(const std::string&)>& fra
 
 void measurePassage(const Passage& passage) {
     LiveBook book;
-    approach(book.stage(), passage);
+    approach(book.stage(), passage, [&] { book.frame(); });
     pause(book);
 
-    book.ear().take();
-    const platform::Limiter::Activity before = book.limiter().activity();
+    const platform::Limiter::Activity before = book.listenAfresh();
     const auto firstTick = book.stage().ticks();
     const Stopwatch watch;
     std::vector<double> frames;
@@ -140,7 +204,7 @@ void measurePassage(const Passage& passage) {
                 shown / watch.seconds(), ticks - std::ssize(frames), ticks, cores,
                 std::reduce(frames.begin(), frames.end()) / shown, std::ranges::max(frames), megabytes("VmHWM:"));
     reportSound(heard, kPlayLoudness);
-    reportSteadiness(book, heard, before);
+    reportSteadiness(book, heard, before, passage.lead == ".");
 }
 
 void measureMenu() {
@@ -155,13 +219,61 @@ void measureMenu() {
 
 void measureRest(const Passage& passage) {
     LiveBook book;
-    approach(book.stage(), passage);
+    approach(book.stage(), passage, [&] { book.frame(); });
     pause(book);
     book.ear().take();
     for (int frame = 0; frame < kMenuFrames; ++frame) book.frame();
     beginRow("The page of " + passage.name + " at rest, 30 s", "");
     std::printf("\n");
     reportSound(book.ear().take(), kRestLoudness);
+}
+
+void measureQuickly(const Passage& passage, unsigned seed) {
+    LiveBook book;
+    turnTo(book.stage(), passage);
+    const platform::Limiter::Activity before = book.listenAfresh();
+    const int taps = tapQuickly(book.stage(), seed, kQuickFrames, [&] { book.frame(); });
+    const Ear::Heard heard = book.ear().take();
+    beginRow("Tapped quickly, " + passage.name + ", 60 s", "-14 LUFS or softer");
+    std::printf("%.1f LUFS, true peak %.1f dBTP, %ld clipped; %d taps\n", heard.loudness, heard.truePeak, heard.clipped,
+                taps);
+    reportLimiter(book, before);
+}
+
+void measureStops() {
+    LiveBook book;
+    pause(book);
+    book.listenAfresh();
+    std::vector<std::pair<std::string, long>> stops;
+    int sinceLast = 0;
+    for (const std::string& control : kStops) {
+        for (int wait = 0;
+             wait < kPauseFrames && (sinceLast < kFramesBetweenStops || !driver::lookUp(book.stage().root(), control));
+             ++wait, ++sinceLast) {
+            book.frame();
+        }
+        stops.emplace_back(control, book.ear().position());
+        tap(book.stage(), control);
+        sinceLast = 0;
+    }
+    for (int frame = 0; frame < kFramesBetweenStops; ++frame) book.frame();
+    const Ear::Heard heard = book.ear().take();
+
+    beginRow("Stops and starts, the music", "steps < 3x those before");
+    std::vector<std::string> over;
+    double worst = 0;
+    std::string where;
+    for (const auto& [control, at] : stops) {
+        const double ratio = stepsAround(heard.recording, at - heard.start);
+        if (ratio > worst) {
+            worst = ratio;
+            where = control;
+        }
+        if (ratio > kLargestStep) over.push_back(control);
+    }
+    std::printf("the largest %.1fx (at %s); %zu of %zu over 3x:", worst, where.c_str(), over.size(), stops.size());
+    for (const std::string& control : over) std::printf(" %s", control.c_str());
+    std::printf("\n");
 }
 
 void measureTours() {

@@ -1,6 +1,9 @@
 #include "benchmarks/routes.h"
 
+#include <random>
 #include <stdexcept>
+
+#include "chapters/character_clip.h"
 
 #include "driver/search.h"
 
@@ -25,6 +28,28 @@ timeline::DisplayObject& object(Stage& stage, const std::string& path) {
     timeline::DisplayObject* found = driver::lookUp(stage.root(), path);
     if (found == nullptr) throw std::runtime_error("there is no " + path);
     return *found;
+}
+
+/// The buttons of those of the cast within `object` who stand at rest, on which a press lands.
+std::vector<timeline::DisplayObject*> buttonsAtRest(const Stage& stage, timeline::DisplayObject& object) {
+    std::vector<timeline::DisplayObject*> buttons;
+    if (const auto* character = dynamic_cast<chapters::CharacterClip*>(&object);
+        character != nullptr && !character->playing()) {
+        for (const chapters::CharacterClip::Rest& rest : character->rests()) {
+            if (rest.frame != character->currentFrame()) continue;
+            for (const std::string_view name : rest.buttons) {
+                timeline::DisplayObject* button = driver::lookUp(object, name);
+                if (button != nullptr && driver::pressablePoint(stage, *button)) buttons.push_back(button);
+            }
+        }
+    }
+    if (const timeline::Container* container = object.asContainer()) {
+        for (const auto& child : container->children()) {
+            const std::vector<timeline::DisplayObject*> inside = buttonsAtRest(stage, *child);
+            buttons.insert(buttons.end(), inside.begin(), inside.end());
+        }
+    }
+    return buttons;
 }
 
 }  // namespace
@@ -81,12 +106,37 @@ void tap(Stage& stage, const std::string& path) {
     stage.pointer().release(*point);
 }
 
-void approach(Stage& stage, const Passage& passage) {
+void turnTo(Stage& stage, const Passage& passage) {
     for (std::size_t i = 0; i < passage.opening; ++i) {
         for (int frame = 0; frame < kSettlingFrames; ++frame) stage.tick();
         tap(stage, passage.taps[i]);
     }
-    for (int frame = 0; frame < kSettlingFrames; ++frame) stage.tick();
+}
+
+void approach(Stage& stage, const Passage& passage, const std::function<void()>& frame) {
+    turnTo(stage, passage);
+    for (int settling = 0; settling < kSettlingFrames; ++settling) frame();
+}
+
+int tapQuickly(Stage& stage, unsigned seed, int frames, const std::function<void()>& frame) {
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<int> pause(timeline::kFramesPerSecond / 2, timeline::kFramesPerSecond * 13 / 10);
+    int taps = 0;
+    for (int due = pause(random); frames > 0; --frames, --due) {
+        if (due <= 0) {
+            const std::vector<timeline::DisplayObject*> buttons = buttonsAtRest(stage, stage.root());
+            if (!buttons.empty()) {
+                const std::size_t chosen = std::uniform_int_distribution<std::size_t>(0, buttons.size() - 1)(random);
+                const auto point = driver::pressablePoint(stage, *buttons[chosen]);
+                stage.pointer().press(*point);
+                stage.pointer().release(*point);
+                ++taps;
+                due = pause(random);
+            }
+        }
+        frame();
+    }
+    return taps;
 }
 
 void playOut(Stage& stage, const Passage& passage, const std::function<void()>& frame) {

@@ -26,7 +26,7 @@ public:
         long frames = 0;
         /// Frames turned down by more than a decibel.
         long bent = 0;
-        /// The most that any frame was turned down, in decibels.
+        /// The most that any frame was turned down, in decibels, since the deepest was last forgotten.
         float deepest = 0;
     };
 
@@ -56,6 +56,9 @@ public:
         const float deepest = -20 * std::log10(least);
         if (deepest > deepest_.load(std::memory_order_relaxed)) deepest_.store(deepest, std::memory_order_relaxed);
     }
+
+    /// The deepest cut is counted afresh from here: the benchmark's ear measures one passage at a time.
+    void forgetDeepest() { deepest_.store(0, std::memory_order_relaxed); }
 
     [[nodiscard]] Activity activity() const {
         return {frames_.load(std::memory_order_relaxed), bent_.load(std::memory_order_relaxed),

@@ -40,7 +40,7 @@ public:
     void update();
     /// What the decoded effects take, the copies being played left out.
     std::size_t bytesHeld() const;
-    const Limiter& limiter() const { return limiter_; }
+    Limiter& limiter() { return limiter_; }
 
 private:
     using ChunkHandle = Handle<Mix_Chunk, Mix_FreeChunk>;

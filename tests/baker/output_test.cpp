@@ -1,20 +1,81 @@
+#include <gmock/gmock.h>
+
+#include <map>
+
+#include "baker/book.h"
+#include "content/inventory.h"
 #include "content/pack.h"
 #include "small_book.h"
 
 namespace fern::baker {
 namespace {
 
-using Output = SmallBook;
+namespace fs = std::filesystem;
+
+/// The small book with its sound: `peep`, and a second take of it.
+class Output : public SmallBook {
+protected:
+    void writeSounds(const std::string& secondTake = "%%sox tremolo 30 90\nC4|", const std::string& level = "") const {
+        write("sounds/peep.abc",
+              "%%text head\nM:4/4\nL:1/4\nQ:1/4=120\nK:C\n%%MIDI program 12\n\nT:peep\n"
+              "%%size soft\n%%by-code\n" +
+                  level + "%%use head\nC4|\n\nT:peep-2\n%%size soft\n%%use head\n" + secondTake + "\n");
+    }
+};
 
 TEST_F(Output, OnlyAChangedPieceIsBakedAgain) {
-    const auto count = [](const std::filesystem::path& folder) { return filesBelow(folder, ".webp").size(); };
-    const std::size_t sizes = bake().pictures.front().files.size();
+    const auto count = [](const fs::path& folder) { return filesBelow(folder, ".webp").size(); };
+    writeSounds();
+    bakeBook(folders);
+    const std::size_t sizes = content::unpack(readFile(folders.output / content::kPackFile)).pictures[0].files.size();
     ASSERT_EQ(count(folders.cache), 2 * sizes);
 
     write("stork.svg", storkDrawing("#00f"));
-    bake();
+    bakeBook(folders);
     EXPECT_EQ(count(folders.cache), 3 * sizes);
     EXPECT_EQ(count(folders.output), 2 * sizes) << "the old picture must leave the book";
+}
+
+TEST_F(Output, ABakeThatStopsLeavesTheLastGoodBookWhole) {
+    writeSounds();
+    bakeBook(folders);
+    const auto contents = [&] {
+        std::map<fs::path, std::string> files;
+        for (const auto& entry : fs::recursive_directory_iterator(folders.output)) {
+            if (entry.is_regular_file()) files[entry.path()] = readFile(entry.path());
+        }
+        return files;
+    };
+    const std::map<fs::path, std::string> good = contents();
+
+    struct Case {
+        std::string drawingColour;
+        std::string secondTake;
+        std::string level;
+        std::string message;
+    };
+    // Each stops late, after new pictures or sounds have been laid in the content folder.
+    for (const auto& [colour, take, level, message] : {
+             Case{"#f00", "C4|", "", "peep.abc:14: peep-2 cannot be told apart from peep"},
+             Case{"#0f0", "%%sox tremolo 30 90\nC4|", "%%level 9\n", "peep.abc:8: peep would stand"},
+         }) {
+        write("stork.svg", storkDrawing(colour));
+        writeSounds(take, level);
+        EXPECT_THAT([&] { bakeBook(folders); }, testing::ThrowsMessage<Mistake>(testing::HasSubstr(message)));
+        const std::map<fs::path, std::string> after = contents();
+        for (const auto& [file, bytes] : good) {
+            const auto now = after.find(file);
+            EXPECT_TRUE(now != after.end() && now->second == bytes)
+                << message << ": " << file << " is gone or has changed";
+        }
+        EXPECT_NO_THROW(
+            content::checkInventory(content::unpack(readFile(folders.output / content::kPackFile)), folders.output));
+    }
+
+    write("stork.svg", storkDrawing("#f00"));
+    writeSounds();
+    bakeBook(folders);
+    EXPECT_EQ(contents(), good) << "what the failed bakes laid beside the book leaves it with the next good one";
 }
 
 TEST_F(Output, APackReadsBackWholeOrNotAtAll) {

@@ -11,7 +11,7 @@ namespace fs = std::filesystem;
 class SoundBaking : public Listening {
 protected:
     /// Each sound may start with `%%use head`: a marimba, in bars of two seconds. All are played, unless `played`
-    /// names those that are.
+    /// names those that are. What the bake does not list leaves the content folder, as after a whole bake.
     std::vector<timeline::Sound> bake(const std::string& text,
                                       std::optional<std::set<std::string, std::less<>>> played = {}) {
         writeFile(folders_.assets / "sounds/head.abc",
@@ -21,7 +21,11 @@ protected:
             played.emplace();
             for (const timeline::Sound& sound : listSounds(folders_)) played->insert(sound.name);
         }
-        return bakeSounds(folders_, *played);
+        std::vector<timeline::Sound> sounds = bakeSounds(folders_, *played);
+        std::set<fs::path> listed;
+        for (const timeline::Sound& sound : sounds) listed.insert(folders_.output / sound.file);
+        removeAllBut(listed, folders_.output / "sounds", ".ogg");
+        return sounds;
     }
 };
 

@@ -1,10 +1,7 @@
 #include <iostream>
 #include <span>
 
-#include "baker/sounds.h"
-#include "baker/studio.h"
-#include "content/inventory.h"
-#include "content/pack.h"
+#include "baker/book.h"
 
 int main(int argc, char** argv) {
     using namespace fern;
@@ -14,12 +11,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
-        const baker::Folders folders{arguments[1], arguments[2], arguments[3]};
-        baker::Studio studio(folders.assets, baker::listSounds(folders));
-        timeline::Library library = studio.bake(folders);
-        library.sounds = baker::bakeSounds(folders, baker::soundsCuedIn(library));
-        baker::updateFile(folders.output / content::kInventoryFile, content::takeInventory(library, folders.output));
-        baker::updateFile(folders.output / content::kPackFile, content::pack(library));
+        baker::bakeBook({arguments[1], arguments[2], arguments[3]});
     } catch (const std::exception& error) {
         std::cerr << error.what() << '\n';
         return 1;

@@ -51,16 +51,11 @@ void store(Print print, const fs::path& cache, const std::string& key, const fs:
 }
 
 void deliver(const std::vector<timeline::Picture>& pictures, const Folders& folders) {
-    std::set<fs::path> wanted;
     for (const auto& picture : pictures) {
         for (const auto& file : picture.files) {
             const fs::path path = folders.output / file;
-            wanted.insert(path);
             if (!fs::exists(path)) writeFile(path, readFile(folders.cache / file));
         }
-    }
-    for (const fs::path& path : filesBelow(folders.output / "pictures", ".webp")) {
-        if (!wanted.contains(path)) fs::remove(path);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <iomanip>
+#include <iterator>
 #include <map>
 #include <set>
 #include <sstream>
@@ -226,11 +227,7 @@ std::vector<timeline::Sound> bakeSounds(const Folders& folders, const std::set<s
     std::erase_if(sources,
                   [&](const SoundSource& source) { return !kept.contains(timeline::effectOfTake(source.name)); });
     std::vector<timeline::Sound> sounds;
-    std::set<fs::path> wanted;
-    for (const SoundSource& source : sources) {
-        sounds.push_back(soundOf(source));
-        wanted.insert(folders.output / sounds.back().file);
-    }
+    std::ranges::transform(sources, std::back_inserter(sounds), soundOf);
 
     inParallel(sources.size(), [&](std::size_t i) {
         const fs::path baked = folders.output / sounds[i].file;
@@ -240,9 +237,6 @@ std::vector<timeline::Sound> bakeSounds(const Folders& folders, const std::set<s
         writeFile(baked, readFile(cached));
     });
 
-    for (const fs::path& file : filesBelow(folders.output / "sounds", ".ogg")) {
-        if (!wanted.contains(file)) fs::remove(file);
-    }
     checkTakesApart(sources, sounds, folders.output);
     return sounds;
 }

@@ -17,7 +17,7 @@ std::vector<timeline::Sound> listSounds(const Folders& folders);
 std::set<std::string, std::less<>> soundsCuedIn(const timeline::Library& book);
 
 /// Renders those of the sounds that are `played`, or that the code plays (`%%by-code`), and are not in the cache
-/// yet, puts them into the output's folder "sounds", removes all others from it, and lists them. Throws a `Mistake`
+/// yet, puts them into the output's folder "sounds" beside those that are there, and lists them. Throws a `Mistake`
 /// for a fault in their sources, or for a sound that cannot be brought to its loudness.
 std::vector<timeline::Sound> bakeSounds(const Folders& folders, const std::set<std::string, std::less<>>& played);
 

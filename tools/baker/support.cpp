@@ -45,6 +45,12 @@ std::vector<fs::path> filesBelow(const fs::path& folder, std::string_view extens
     return files;
 }
 
+void removeAllBut(const std::set<fs::path>& kept, const fs::path& folder, std::string_view extension) {
+    for (const fs::path& file : filesBelow(folder, extension)) {
+        if (!kept.contains(file)) fs::remove(file);
+    }
+}
+
 std::string fingerprint(std::string_view bytes) {
     std::ostringstream digits;
     digits << std::hex << std::setfill('0') << std::setw(16) << std::hash<std::string_view>()(bytes);

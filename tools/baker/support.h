@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -37,6 +38,9 @@ void writeFile(const std::filesystem::path& path, std::string_view bytes);
 void updateFile(const std::filesystem::path& path, std::string_view bytes);
 /// All files below `folder` with that extension (".svg"), in order.
 std::vector<std::filesystem::path> filesBelow(const std::filesystem::path& folder, std::string_view extension);
+/// Removes the files below `folder` with that extension that are not among `kept`.
+void removeAllBut(const std::set<std::filesystem::path>& kept, const std::filesystem::path& folder,
+                  std::string_view extension);
 
 /// Sixteen hexadecimal digits.
 std::string fingerprint(std::string_view bytes);

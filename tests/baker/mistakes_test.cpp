@@ -16,6 +16,13 @@ TEST_F(Mistakes, StopTheBakeWithFileLineAndCause) {
     };
     const std::vector<Case> cases{
         {"x.yaml", "clips:\n  a: {frames: 2\n  b: 3", "x.yaml:3: malformed YAML"},
+        // What the file holds is shown as text, whatever its bytes.
+        {"x.yaml", "clips: \"\\\x01\"", "x.yaml:1: malformed YAML: unknown escape character: \\x01"},
+        {"x.yaml", "clips:\n  a:\n    fr\xff\xc3\x61mes: 3", "x.yaml:3: unknown key 'fr\\xff\\xc3ames'"},
+        {"x.yaml", "clips:\n  a:\n    fráme: 3", "x.yaml:3: unknown key 'fráme'"},
+        // An emptied file is told of itself, not where another uses what it held.
+        {"x.yaml", "", "x.yaml:1: this file holds nothing"},
+        {"x.yaml", "# to come", "x.yaml:1: this file holds nothing"},
         {"x.svg", "<svg>\n<g>\n</svg>", "x.svg:3: malformed SVG"},
         {"x.yaml", "clips:\n  a:\n    layers: [{clip: b}]", "x.yaml:3: unknown clip 'b'"},
         {"x.yaml", "clips:\n  a:\n    layers: [{picture: stork#wing}]", "x.yaml:3: unknown piece 'stork#wing'"},

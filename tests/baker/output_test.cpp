@@ -57,7 +57,7 @@ TEST_F(Output, ABakeThatStopsLeavesTheLastGoodBookWhole) {
     // Each stops late, after new pictures or sounds have been laid in the content folder.
     for (const auto& [colour, take, level, message] : {
              Case{"#f00", "C4|", "", "peep.abc:14: peep-2 cannot be told apart from peep"},
-             Case{"#0f0", "%%sox tremolo 30 90\nC4|", "%%level 9\n", "peep.abc:8: peep would stand"},
+             Case{"#0f0", "%%sox tremolo 30 90\nC4|", "%%level 9\n", "peep.abc:11: peep would stand"},
          }) {
         write("stork.svg", storkDrawing(colour));
         writeSounds(take, level);

@@ -39,7 +39,12 @@ TEST_F(SoundBaking, AMistakeIsReportedWithItsLine) {
         {"T:a\n%%layer synth .3 sine 60\n%%size middle", "test.abc:1: a is only"},
         {"T:a\n%%layer synth .3 sine 60\n%%size middle", "give it what a small speaker plays"},
         {"T:a\n%%layer synth .3 sine 1000\n%%level -1\n%%size middle",
-         "test.abc:1: a would stand 3.1 LU above the music, outside its size (4.0 to 7.0)"},
+         "test.abc:3: a would stand 3.1 LU above the music, outside its size (4.0 to 7.0): give it another size, or a "
+         "larger %%level"},
+        {"T:a\n%%size soft\n%%layer synth .3 sine 1000\n%%level 2",
+         "outside its size (2.0 to 4.0): give it another "
+         "size, or a smaller %%level"},
+        {"% to come", "test.abc:1: this file holds nothing"},
         {"T:a\n%%loop\n%%use head\nQ:1/4=1200\nC|", "test.abc:1: a is too short or too faint"},
         {"T:a\n%%loop\n%%level 2\n%%use head\nC4|", "test.abc:1: music is made of notes"},
         {"T:../a\n%%use head\nC4|\n%%size middle", "test.abc:1: a sound's name"},

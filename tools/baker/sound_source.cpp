@@ -123,6 +123,7 @@ void addLine(SoundSource& sound, const SourceLine& line) {
         sound.size = size->second;
     } else if (word == "%%level") {
         sound.level = numberIn(rest, line.origin);
+        sound.levelOrigin = line.origin;
     } else if (word == "%%by-code") {
         sound.byCode = true;
     } else if (word == "%%vary") {
@@ -200,7 +201,12 @@ std::vector<SoundSource> readSoundSources(const std::filesystem::path& folder) {
     Shared shared;
     std::vector<Paragraph> written;
     for (const auto& file : filesBelow(folder, ".abc")) {
-        for (Paragraph& paragraph : paragraphsOf(file)) {
+        std::vector<Paragraph> paragraphs = paragraphsOf(file);
+        // An emptied file would otherwise be told of only where others use what it held.
+        if (paragraphs.empty()) {
+            throw Mistake({file.string(), 1}, "this file holds nothing: give it sounds, texts or rows, or remove it");
+        }
+        for (Paragraph& paragraph : paragraphs) {
             const auto [word, name] = split(paragraph.front().text);
             if (word.starts_with("T:")) {
                 written.push_back(std::move(paragraph));

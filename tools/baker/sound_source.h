@@ -33,6 +33,8 @@ struct SoundSource {
     std::optional<Size> size;
     /// In decibels, against the usual level of its kind, or of its size.
     double level = 0;
+    /// Where %%level is written.
+    Origin levelOrigin;
     /// For a second or later take of an effect, `land-2`, the name of the first, `land`.
     std::string takeOf;
     /// The code plays it by its name, where no clip cues it.

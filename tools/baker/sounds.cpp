@@ -73,9 +73,10 @@ std::string finishEffect(Wave& wave, const SoundSource& sound, const SoundStudio
     const SizeBand band = bandOf(sound.size.value_or(SoundSource::Size::middle));
     const double wanted = band.usual + sound.level;
     if (wanted < band.least || wanted > band.most) {
-        throw Mistake(sound.origin, sound.name + " would stand " + decibels(wanted) +
-                                        " LU above the music, outside its size (" + decibels(band.least) + " to " +
-                                        decibels(band.most) + "): give it another size, or a smaller %%level");
+        throw Mistake(sound.levelOrigin, sound.name + " would stand " + decibels(wanted) +
+                                             " LU above the music, outside its size (" + decibels(band.least) + " to " +
+                                             decibels(band.most) + "): give it another size, or a " +
+                                             (wanted > band.most ? "smaller" : "larger") + " %%level");
     }
     const double target = kLoudestMusicHeard + wanted;
     const auto encodedAt = [&](double gain) {

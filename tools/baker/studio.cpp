@@ -38,6 +38,8 @@ Studio::Studio(const std::filesystem::path& assets, std::vector<timeline::Sound>
     for (const auto& path : filesBelow(assets, ".yaml")) {
         const Node file = Node::load(path);
         file.allowOnly({"clips", "rigs", "scenes"});
+        // An emptied file would otherwise be told of only where others use what it held.
+        if (file.entries().empty()) file.refuse("this file holds nothing: give it clips, rigs or scenes, or remove it");
         for (const Node& section : file.entries()) {
             if (section.key() == "scenes") {
                 scenes_ = section.items();

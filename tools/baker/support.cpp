@@ -13,6 +13,50 @@ namespace fern::baker {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+/// How many bytes the UTF-8 letter that starts at `at` takes, or 0 if none does.
+std::size_t letterAt(std::string_view text, std::size_t at) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char first = byte(at);
+    if (first == '\n' || first == '\t') return 1;
+    if (first < 0x20 || first == 0x7f) return 0;
+    if (first < 0x80) return 1;
+    const std::size_t length = first >= 0xc2 && first <= 0xdf   ? 2
+                               : first >= 0xe0 && first <= 0xef ? 3
+                               : first >= 0xf0 && first <= 0xf4 ? 4
+                                                                : 0;
+    if (length == 0 || at + length > text.size()) return 0;
+    for (std::size_t i = at + 1; i < at + length; ++i) {
+        if ((byte(i) & 0xc0) != 0x80) return 0;
+    }
+    // Neither a longer way of writing a shorter letter, nor a surrogate, nor beyond the last letter.
+    const unsigned char second = byte(at + 1);
+    if ((first == 0xe0 && second < 0xa0) || (first == 0xed && second >= 0xa0) || (first == 0xf0 && second < 0x90) ||
+        (first == 0xf4 && second >= 0x90)) {
+        return 0;
+    }
+    return length;
+}
+
+}  // namespace
+
+std::string printable(std::string_view text) {
+    std::string shown;
+    for (std::size_t at = 0; at < text.size();) {
+        if (const std::size_t length = letterAt(text, at); length > 0) {
+            shown.append(text.substr(at, length));
+            at += length;
+            continue;
+        }
+        constexpr std::string_view kDigits = "0123456789abcdef";
+        const auto byte = static_cast<unsigned char>(text[at++]);
+        shown.append("\\x").push_back(kDigits[byte >> 4]);
+        shown.push_back(kDigits[byte & 0xf]);
+    }
+    return shown;
+}
+
 std::string readFile(const fs::path& path) {
     std::ifstream file(path, std::ios::binary);
     if (!file) throw std::runtime_error("cannot read " + path.string());

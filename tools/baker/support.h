@@ -16,11 +16,16 @@ struct Origin {
     int line = 0;
 };
 
-/// A mistake in the content. It stops the build, and reads like a compiler's message.
+/// The text with every byte that a terminal would not show as a letter, such as a control character or a byte that
+/// is not part of UTF-8, written as \xNN. Line breaks and tabs stay.
+std::string printable(std::string_view text);
+
+/// A mistake in the content. It stops the build, and reads like a compiler's message, in which what the content holds
+/// is printable.
 class Mistake : public std::runtime_error {
 public:
     Mistake(const Origin& origin, const std::string& cause)
-        : std::runtime_error(origin.file + ":" + std::to_string(origin.line) + ": " + cause) {}
+        : std::runtime_error(printable(origin.file + ":" + std::to_string(origin.line) + ": " + cause)) {}
 };
 
 struct Folders {

@@ -32,6 +32,10 @@ constexpr double kJump = 120;
 constexpr double kNearer = 0.1;
 /// A prop that moves farther than this from one frame to the next, beside the figure it lies behind, is in flight.
 constexpr double kLoose = 3;
+/// The babies' rigs are named so: they are small, and are the first to be lost behind the others.
+constexpr std::string_view kBaby = "baby";
+/// Less than this, in units a frame, is standing still.
+constexpr double kStill = 0.25;
 /// What is fainter than this is not seen.
 constexpr float kFaintest = 0.3F;
 
@@ -193,7 +197,8 @@ void Crowd::gatherBodies(const DisplayObject& object, const timeline::Clip& char
                            .where = where(),
                            .object = figure,
                            .figure = true,
-                           .ground = figure->stageMatrix().apply(Point{0, 0}).y});
+                           .ground = figure->stageMatrix().apply(Point{0, 0}).y,
+                           .baby = figure->rig().name.starts_with(kBaby)});
         return;
     }
     const bool named = !object.name().empty() && &object != &character;
@@ -345,13 +350,6 @@ void Crowd::judgeOverlaps(const timeline::DrawList& list) {
                 }
             }
             const double share = static_cast<double>(shared) / static_cast<double>(smaller);
-            if (share <= kMostOverlap) continue;
-            if (one.figure && other.figure && front.ground - back.ground > kNearer * shorter) continue;
-            // A prop may lie on a figure, as a hat or a berry does; but one that flies must not vanish behind one.
-            const bool flying = back.moved && front.moved && length(*back.moved) > kLoose &&
-                                length(*back.moved - *front.moved) > kLoose;
-            if (!back.figure && !flying) continue;
-            if (!front.figure) continue;
             const std::pair<const void*, const void*> key{std::min<const void*>(one.object, other.object),
                                                           std::max<const void*>(one.object, other.object)};
             auto before = streaks_.find(key);
@@ -359,8 +357,39 @@ void Crowd::judgeOverlaps(const timeline::DrawList& list) {
                 before != streaks_.end() && before->second.one && before->second.other ? before->second : Streak{};
             streak.one = one.object;
             streak.other = other.object;
-            ++streak.frames;
-            streak.most = std::max(streak.most, share);
+            const bool bothFigures = one.figure && other.figure;
+            // The nearer of two figures is drawn in front: one that walks past nearer, behind a farther one that holds
+            // still, is seen at once. A rider moves with what it rides, and a flier moves by itself.
+            const bool passesBehind = back.moved && length(*back.moved - front.moved.value_or(Point{})) > kLoose &&
+                                      (!front.moved || length(*front.moved) <= kLoose);
+            const bool overNearer = bothFigures && passesBehind && share > kMostOverNearer &&
+                                    back.ground - front.ground > kNearer * shorter;
+            streak.overNearerFrames = overNearer ? streak.overNearerFrames + 1 : 0;
+            if (overNearer && streak.overNearerFrames > kOverNearerFrames && !streak.toldOverNearer) {
+                streak.toldOverNearer = true;
+                tell(front.where + ": " + front.name + " stands farther off than " + back.name + " (" + back.where +
+                     ") but is drawn over it for more than " + std::to_string(kOverNearerFrames) + " frames");
+            }
+            // A prop may lie on a figure, as a hat or a berry does; but one that flies must not vanish into one that
+            // stands in front of it.
+            const Body& prop = back;
+            const Body& figure = front;
+            const bool flying = !prop.figure && figure.figure && prop.moved && length(*prop.moved) > kLoose &&
+                                (!figure.moved || length(*prop.moved - *figure.moved) > kLoose);
+            streak.flyingFrames = flying && share > kMostOverlap ? streak.flyingFrames + 1 : 0;
+            streak.share = share;
+            // One that flies into a mouth and is gone was caught; one that comes out again passed through.
+            if (streak.flyingFrames > kFlyingFrames && !streak.toldFlying) {
+                streak.toldFlying = true;
+                passing_.push_back({prop.object, key,
+                                    prop.where + ": " + prop.name + " flies through " + figure.name + " (" +
+                                        figure.where + "), " + std::to_string(std::lround(100 * share)) +
+                                        "% of it behind " + figure.name + " for more than " +
+                                        std::to_string(kFlyingFrames) + " frames"});
+            }
+            const bool through = share > kMostOverlap && bothFigures && front.ground - back.ground <= kNearer * shorter;
+            streak.frames = through ? streak.frames + 1 : 0;
+            streak.most = through ? std::max(streak.most, share) : 0;
             if (streak.frames > kOverlapFrames && !streak.told) {
                 streak.told = true;
                 tell(one.where + ": " + one.name + " and " + other.name + " (" + other.where +
@@ -372,6 +401,16 @@ void Crowd::judgeOverlaps(const timeline::DrawList& list) {
         }
     }
     streaks_ = std::move(streaks);
+    std::erase_if(passing_, [&](const Passing& passing) {
+        if (!passing.prop || std::ranges::none_of(bodies_, [&](const Body& body) {
+                return body.object == passing.prop.get() && body.boxed;
+            }))
+            return true;
+        const auto streak = streaks_.find(passing.pair);
+        if (streak != streaks_.end() && streak->second.share > kMostOverlap) return false;
+        tell(passing.fault);
+        return true;
+    });
 }
 
 void Crowd::judgeGaits() {
@@ -389,8 +428,11 @@ void Crowd::judgeGaits() {
         if (const auto before = gaits_.find(body.object);
             before != gaits_.end() && before->second.who && before->second.left == gait.left) {
             const double ahead = (gait.at.x - before->second.at.x) * (gait.left ? -1 : 1);
-            // Along the ground: one that rises or falls as much is in a hop, a leap or a fall, not in a walk.
-            const bool alongTheGround = std::abs(gait.at.y - before->second.at.y) < std::abs(ahead) / 2;
+            // Along the ground: one that rises or falls as much is in a hop, a leap or a fall, not in a walk. A slow
+            // walk may also go into the picture or out of it, along a slope.
+            const double rise = std::abs(gait.at.y - before->second.at.y);
+            const bool alongTheGround = rise < std::abs(ahead) / 2;
+            const bool alongASlope = rise < 2 * std::abs(ahead);
             const bool backwards =
                 ahead < -kDrift && ahead > -kJump && alongTheGround && !stepsBack_.contains(body.name);
             gait.backwardFrames = backwards ? before->second.backwardFrames + 1 : 0;
@@ -402,10 +444,72 @@ void Crowd::judgeGaits() {
                      std::to_string(kBackwardFrames) + " frames (" + std::to_string(std::lround(gait.backwardWay)) +
                      " units so far)");
             }
+            // Slowly, too: a run of steps backwards lasts until it goes forwards again, or leaves the ground.
+            const bool slowly = ahead < 0 && ahead > -kJump && alongASlope && !stepsBack_.contains(body.name);
+            const bool still = std::abs(ahead) < kStill && std::abs(gait.at.y - before->second.at.y) < kStill;
+            if (slowly || still) {
+                gait.slowFrames = before->second.slowFrames + (slowly ? 1 : 0);
+                gait.slowWay = before->second.slowWay - (slowly ? ahead : 0);
+                gait.toldSlow = before->second.toldSlow;
+            }
+            if (gait.slowFrames >= kSlowBackwardFrames && gait.slowWay > kSlowBackwardWay && !gait.toldSlow) {
+                gait.toldSlow = true;
+                tell(body.where + ": " + body.name + " walks backwards, against the way it faces, " +
+                     std::to_string(std::lround(gait.slowWay)) + " units over " + std::to_string(gait.slowFrames) +
+                     " frames");
+            }
         }
         gaits[body.object] = gait;
     }
     gaits_ = std::move(gaits);
+}
+
+void Crowd::judgeHiding(const timeline::DrawList& list) {
+    std::vector<const Body*> owners(list.size(), nullptr);
+    for (const Body& body : bodies_) {
+        for (const std::size_t index : body.draws) owners[index] = &body;
+    }
+    for (Body& baby : bodies_) {
+        if (!baby.baby || !baby.boxed) continue;
+        ink(baby, list);
+        if (baby.inked.size() < kLeastCells) continue;
+        std::vector<std::uint32_t> covered;
+        std::set<std::string> hiders;
+        for (std::size_t index = baby.draws.back() + 1; index < list.size(); ++index) {
+            const auto* draw = std::get_if<PictureDraw>(&list[index]);
+            if (draw == nullptr || draw->picture == nullptr || draw->tint.alpha < kFaintest) continue;
+            const Rect box = stageBox(*draw);
+            if (!box.overlaps(baby.box)) continue;
+            // A veil over the whole page, as a film ends, hides everybody alike.
+            if (box.left <= 0 && box.top <= 0 && box.right() >= timeline::kStageWidth &&
+                box.bottom() >= timeline::kStageHeight)
+                continue;
+            const Body* owner = owners[index];
+            if (owner == &baby) continue;
+            if (owner != nullptr && (owner->carrier == baby.name || marked(baby.name, owner->name))) continue;
+            std::vector<std::uint32_t> cells;
+            if (draw->skin != nullptr) {
+                inkBent(*draw, cells);
+            } else {
+                inkStiff(*draw, cells);
+            }
+            const std::size_t before = covered.size();
+            for (const std::uint32_t cell : cells) {
+                if (std::ranges::binary_search(baby.inked, cell)) covered.push_back(cell);
+            }
+            if (covered.size() > before) hiders.insert(owner != nullptr ? owner->name : draw->picture->name);
+        }
+        std::ranges::sort(covered);
+        covered.erase(std::unique(covered.begin(), covered.end()), covered.end());
+        const double share = static_cast<double>(covered.size()) / static_cast<double>(baby.inked.size());
+        if (share <= kMostHidden) continue;
+        if (const auto told = hidden_.find(baby.object); told != hidden_.end() && told->second) continue;
+        hidden_[baby.object] = baby.object;
+        std::string names;
+        for (const std::string& hider : hiders) names += (names.empty() ? "" : ", ") + hider;
+        tell(baby.where + ": " + baby.name + " is hidden, " + std::to_string(std::lround(100 * share)) +
+             "% of it behind " + names);
+    }
 }
 
 void Crowd::look() {
@@ -419,6 +523,7 @@ void Crowd::look() {
     timeline::DrawList list;
     stage_.draw(list);
     judgeOverlaps(list);
+    judgeHiding(list);
     judgeGaits();
 }
 

@@ -14,7 +14,8 @@
 namespace fern {
 
 /// Watches a whole cast at once, frame by frame, for what no one character shows by itself: two figures that walk
-/// through each other, and a figure that walks backwards. Both are fine where the content marks the moment (`touch`,
+/// through each other, a farther one drawn over a nearer one, a prop that flies into somebody, a baby hidden behind
+/// the others, and a figure that walks backwards. Each is fine where the content marks the moment (`touch`,
 /// `step-back`), and a prop may always lie on the figure that carries it.
 class Crowd {
 public:
@@ -31,9 +32,19 @@ public:
     /// The share of a drawn shape that may lie on another's, of the smaller of the two, and for how many frames.
     static constexpr double kMostOverlap = 0.2;
     static constexpr int kOverlapFrames = 6;
-    /// How many frames a figure may move against the way it faces, and how slowly it may drift meanwhile.
+    /// A farther figure drawn over a nearer one is seen at once, even where it covers little of it.
+    static constexpr double kMostOverNearer = 0.03;
+    static constexpr int kOverNearerFrames = 2;
+    /// How many frames a prop in flight may lie on a figure that does not carry it.
+    static constexpr int kFlyingFrames = 3;
+    /// How much of a baby may be hidden by what is drawn in front of it.
+    static constexpr double kMostHidden = 1.0 / 3;
+    /// How many frames a figure may move quickly against the way it faces, and how quickly is quick.
     static constexpr int kBackwardFrames = 3;
     static constexpr double kDrift = 5;
+    /// And how far it may go backwards slowly, over how many frames, before a child sees a walk backwards.
+    static constexpr int kSlowBackwardFrames = 15;
+    static constexpr double kSlowBackwardWay = 60;
 
 private:
     /// A figure, or a prop that a character holds by name.
@@ -54,6 +65,7 @@ private:
         /// Cells of the stage's grid that it inks; filled only when it is near another.
         std::vector<std::uint32_t> inked = {};
         std::vector<std::size_t> draws = {};
+        bool baby = false;
     };
     // What is kept from the frame before holds its figures by `Ref` as well: one that is gone by now may have left its
     // address to a newcomer, which must not take over its past.
@@ -62,6 +74,17 @@ private:
         int frames = 0;
         double most = 0;
         bool told = false;
+        double share = 0;
+        int flyingFrames = 0;
+        bool toldFlying = false;
+        int overNearerFrames = 0;
+        bool toldOverNearer = false;
+    };
+    /// A prop that has flown behind a figure: a fault once it is seen again beside it.
+    struct Passing {
+        timeline::Ref<const timeline::DisplayObject> prop;
+        std::pair<const void*, const void*> pair;
+        std::string fault;
     };
     struct Gait {
         timeline::Ref<const timeline::DisplayObject> who;
@@ -70,6 +93,10 @@ private:
         int backwardFrames = 0;
         double backwardWay = 0;
         bool told = false;
+        /// Against the way it faces, at any pace, since it last went forwards.
+        int slowFrames = 0;
+        double slowWay = 0;
+        bool toldSlow = false;
     };
 
     void gatherBodies(const timeline::DisplayObject& object, const timeline::Clip& character, float alpha,
@@ -81,6 +108,7 @@ private:
     bool marked(const std::string& one, const std::string& other) const;
     void judgeOverlaps(const timeline::DrawList& list);
     void judgeGaits();
+    void judgeHiding(const timeline::DrawList& list);
     void tell(const std::string& fault);
 
     const timeline::Stage& stage_;
@@ -91,7 +119,10 @@ private:
     std::set<std::pair<std::string, std::string>> touches_;
     std::set<std::string> stepsBack_;
     std::map<std::pair<const void*, const void*>, Streak> streaks_;
+    std::vector<Passing> passing_;
     std::map<const void*, Gait> gaits_;
+    /// The babies already reported as hidden: one report each is enough.
+    std::map<const void*, timeline::Ref<const timeline::DisplayObject>> hidden_;
     std::map<const void*, std::pair<timeline::Ref<const timeline::DisplayObject>, timeline::Point>> places_;
 };
 

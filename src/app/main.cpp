@@ -46,6 +46,10 @@ int main() try {
     host->open(book.stage());
     host->run();
     return 0;
+} catch (const content::ContentError& error) {
+    std::cerr << "fern-valley: " << error.what() << '\n';
+    platform::sdl::tellTheFilesAreDamaged();
+    return 1;
 } catch (const std::exception& error) {
     std::cerr << "fern-valley: " << error.what() << '\n';
     return 1;

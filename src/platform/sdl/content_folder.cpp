@@ -12,4 +12,11 @@ std::filesystem::path contentFolder() {
     return !is_directory(beside) && is_directory(installed) ? installed : beside;
 }
 
+void tellTheFilesAreDamaged() {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Fern Valley",
+                             "Fern Valley cannot open, because some of its files are damaged or missing.\n\n"
+                             "Please install Fern Valley again.",
+                             nullptr);
+}
+
 }  // namespace fern::platform::sdl

@@ -49,7 +49,6 @@ constexpr std::array kKnown{
     Known{"film 3", "b flies through pip"},
     Known{"film 3", "c flies through pip"},
     Known{"film 3", "mother walks backwards"},
-    Known{"chapter 4", "dragonfly stands farther off than purple"},
     Known{"chapter 4", "pip walks backwards"},
     Known{"film 4", "pip walks backwards"},
     Known{"chapter 5", "left flies through ankyl"},

@@ -50,5 +50,58 @@ TEST_F(Mistakes, StopTheBakeWithFileLineAndCause) {
     }
 }
 
+TEST_F(Mistakes, AStagingMarkNamesWhoIsOnItsPageAndWhereTheyMeet) {
+    // On the page, `t` walks over to `s` in the clip `a`, and `u` stands far off in `b`, as `post` stands by `s`.
+    // Another page shows a stranger.
+    const auto book = [&](const std::string& markInA, const std::string& markOnThePage) {
+        write("x.yaml",
+              "scenes: [{name: only, pages: [other, page]}]\n"
+              "clips:\n"
+              "  other: {frames: 5, layers: [{name: stranger, figure: stork}]}\n"
+              "  page:\n"
+              "    frames: 10\n"
+              "    layers: [{name: near, clip: a}, {name: far, clip: b}, {name: post, figure: stork}]\n"
+              "    script: |\n"
+              "      " +
+                  markOnThePage +
+                  "\n"
+                  "  a:\n"
+                  "    frames: 30\n"
+                  "    layers: [{name: s, figure: stork}, {name: t, figure: stork, at: [600, 0]}]\n"
+                  "    script: |\n"
+                  "      1-30 t x=0\n"
+                  "      " +
+                  markInA +
+                  "\n"
+                  "  b: {frames: 30, layers: [{name: u, figure: stork, at: [2000, 0]}]}\n");
+    };
+    struct Case {
+        std::string inA;
+        std::string onThePage;
+        std::string message;
+    };
+    for (const auto& [inA, onThePage, message] : {
+             Case{"1-9 touch s pipp", "", "x.yaml:14: nothing is named 'pipp' on a page that shows 'a'"},
+             Case{"1-9 step-back pipx", "", "x.yaml:14: nothing is named 'pipx' on a page that shows 'a'"},
+             Case{"1-9 touch s [s", "", "x.yaml:14: nothing is named '[s' on a page that shows 'a'"},
+             Case{"1-9 touch s stranger", "", "x.yaml:14: nothing is named 'stranger' on a page that shows 'a'"},
+             Case{"", "1-10 step-back nobody", "x.yaml:8: nothing is named 'nobody' on a page that shows 'page'"},
+             Case{"1-40 touch s t", "", "x.yaml:14: 1-40 lies beyond the last frame, 30"},
+             Case{"1-10 touch s t", "", "x.yaml:14: 's' and 't' never meet on frames 1-10 of 'a'"},
+             Case{"1-30 touch s u", "", "x.yaml:14: 's' and 'u' never meet on frames 1-30 of 'a'"},
+             Case{"", "1-10 touch post u", "x.yaml:8: 'post' and 'u' never meet on frames 1-10 of 'page'"},
+         }) {
+        book(inA, onThePage);
+        EXPECT_THAT([&] { bake(); }, testing::ThrowsMessage<Mistake>(testing::HasSubstr(message))) << message;
+    }
+
+    // Where they do meet, and a mark of the page's own is carried on to the book with its layers, after the other page.
+    book("20-30 touch s t", "1-10 touch post s");
+    const timeline::Library library = bake();
+    ASSERT_EQ(library.symbols.back().staging.size(), 1U);
+    EXPECT_EQ(library.symbols.back().staging[0].first, 6);
+    EXPECT_EQ(library.symbols.back().staging[0].last, 15);
+}
+
 }  // namespace
 }  // namespace fern::baker

@@ -127,6 +127,7 @@ void ClipPlan::addStagingMark(Line& line, bool touch) {
     words.expectEnd();
     if (mark.one == mark.other) words.refuse("a figure cannot touch itself");
     symbol_.staging.push_back(std::move(mark));
+    markOrigins_.push_back(words.origin());
 }
 
 void ClipPlan::addSpawn(Line& line) {

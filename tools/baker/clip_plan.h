@@ -19,6 +19,8 @@ public:
     std::vector<std::pair<int, Origin>> nestedClips() const;
 
     timeline::Symbol finish();
+    /// Where each of its staging marks is written.
+    const std::vector<Origin>& markOrigins() const { return markOrigins_; }
 
 private:
     struct View {
@@ -46,6 +48,7 @@ private:
     LayerPlan camera_;
     std::vector<Segment> segments_;
     std::vector<WrittenCue> cues_;
+    std::vector<Origin> markOrigins_;
 };
 
 }  // namespace fern::baker

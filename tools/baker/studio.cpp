@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "baker/clip_plan.h"
+#include "baker/staging.h"
 
 namespace fern::baker {
 namespace {
@@ -28,6 +29,12 @@ void append(const Symbol& page, Symbol& root) {
         root.layers.push_back(std::move(layer));
     }
     for (const timeline::Cue& cue : page.cues) root.cues.push_back({cue.frame + root.frames, cue.sound});
+    // What the page's own script marks is marked on the book, where its layers now are.
+    for (timeline::StagingMark mark : page.staging) {
+        mark.first += root.frames;
+        mark.last += root.frames;
+        root.staging.push_back(std::move(mark));
+    }
     root.frames += page.frames;
 }
 
@@ -129,6 +136,15 @@ timeline::Library Studio::bake(const Folders& folders) {
     for (const auto& puppet : puppets_) library.rigs.push_back(puppet->finish(baked));
     library.pictures = std::move(baked.pictures);
     library.sounds = sounds_;
+
+    // The staging marks are checked against where the figures are drawn.
+    std::vector<int> pages;
+    for (const Node& scene : scenes_) {
+        for (const Node& name : scene["pages"].items()) pages.push_back(symbolNumber(name.text(), name.origin()));
+    }
+    MarkOrigins origins;
+    for (const auto& clip : clips_) origins.push_back(clip->markOrigins());
+    checkStaging(library, pages, origins);
     return library;
 }
 

@@ -1,16 +1,26 @@
 #include "chapters/character_clip.h"
 
 #include <algorithm>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace fern::chapters {
 
-void CharacterClip::restAt(Moment rest, std::initializer_list<Button> buttons) {
-    Rest& noted = rests_.emplace_back(Rest{rest.frame, {}});
-    for (const Button& button : buttons) noted.buttons.push_back(button.child);
-    setScript(rest.frame, [this, shown = std::vector(buttons)] {
+void CharacterClip::restAt(const Rest& rest, std::initializer_list<timeline::Handler> handlers) {
+    Stop& noted = rests_.emplace_back(Stop{rest.frame, {}});
+    for (const std::string_view button : rest.buttons) {
+        if (!button.empty()) noted.buttons.push_back(button);
+    }
+    if (noted.buttons.size() != handlers.size()) {
+        // The clip says which buttons stand there, and the class must answer each.
+        throw std::logic_error(std::string(rest.who) + " rests on frame " + std::to_string(rest.frame) + " with " +
+                               std::to_string(noted.buttons.size()) + " buttons and " +
+                               std::to_string(handlers.size()) + " handlers");
+    }
+    setScript(rest.frame, [this, buttons = noted.buttons, answers = std::vector(handlers)] {
         stop();
-        for (const Button& button : shown) listen(button.child, timeline::Event::Tap, button.handler);
+        for (std::size_t i = 0; i < buttons.size(); ++i) listen(buttons[i], timeline::Event::Tap, answers[i]);
     });
 }
 

@@ -14,7 +14,7 @@ namespace fern::chapters {
 class CharacterClip : public timeline::Clip {
 public:
     /// A frame on which it stops, with the children that take taps there.
-    struct Rest {
+    struct Stop {
         int frame;
         std::vector<std::string_view> buttons;
     };
@@ -25,21 +25,16 @@ public:
     };
 
     /// What its art must give it: the content is checked against these.
-    const std::vector<Rest>& rests() const { return rests_; }
+    const std::vector<Stop>& rests() const { return rests_; }
     const std::vector<Return>& returns() const { return returns_; }
 
 protected:
-    /// A child that takes taps, and what they do.
-    struct Button {
-        std::string_view child;
-        timeline::Handler handler;
-    };
-
-    /// Stops there. The buttons stand only on that frame, so each arrival finds new ones and listens to them.
-    void restAt(Moment rest, std::initializer_list<Button> buttons = {});
+    /// Stops there, and answers a tap on each of the rest's buttons with its handler, given in the same order. The
+    /// buttons stand only on that frame, so each arrival finds new ones and listens to them.
+    void restAt(const Rest& rest, std::initializer_list<timeline::Handler> handlers = {});
     template <class Character>
-    void restAt(Moment rest, std::string_view button, void (Character::*handler)()) {
-        restAt(rest, {{button, {static_cast<Character*>(this), handler}}});
+    void restAt(const Rest& rest, void (Character::*handler)()) {
+        restAt(rest, {timeline::Handler{static_cast<Character*>(this), handler}});
     }
     /// The segments that end on these frames lead back to that rest.
     void returnTo(Moment rest, std::initializer_list<int> segmentEnds);
@@ -52,7 +47,7 @@ protected:
     void sendAll(std::initializer_list<Moment> moments) const;
 
 private:
-    std::vector<Rest> rests_;
+    std::vector<Stop> rests_;
     std::vector<Return> returns_;
 };
 

@@ -14,9 +14,8 @@ class OneTapClip;
 /// One of the family, whose row stands in its own chapter's folder.
 struct OneTapRow {
     Role role;
-    std::string_view button;
-    /// Where it waits with its button.
-    Moment still;
+    /// Where it waits with its one button.
+    Rest still;
     Moment answer;
     /// The tap acts only while that one stands there.
     std::optional<Moment> onlyWhile = {};
@@ -24,7 +23,7 @@ struct OneTapRow {
     /// The answer's last frame, which leads back to the rest. Without it, the answer plays to the clip's end and wraps.
     std::optional<int> returnsFrom = {};
     /// Or the answer ends on a rest of its own, without a button.
-    std::optional<Moment> thenRests = {};
+    std::optional<Rest> thenRests = {};
 };
 
 /// One who waits at a single rest and has one answer to a tap there: a branch that springs, a tree, a baby's trick.
@@ -35,7 +34,7 @@ public:
 
     explicit OneTapClip(const Row& row) : row_(row) {
         // Each row's handler is known by its button's name, as `treebrac1btnhandler` answers `treebrac1btn`.
-        restAt(row.still, {{row.button, {this, std::string(row.button) + "handler", [this] { answerTap(); }}}});
+        restAt(row.still, {{this, std::string(row.still.buttons[0]) + "handler", [this] { answerTap(); }}});
         if (row.returnsFrom) returnTo(row.still, {*row.returnsFrom});
         if (row.thenRests) restAt(*row.thenRests);
     }

@@ -37,7 +37,7 @@ Demands demandsOf(const chapters::Role& role) {
     const std::shared_ptr<timeline::Clip> made = role.make();
     const auto* character = dynamic_cast<const chapters::CharacterClip*>(made.get());
     if (character == nullptr) return demands;
-    for (const chapters::CharacterClip::Rest& rest : character->rests()) {
+    for (const chapters::CharacterClip::Stop& rest : character->rests()) {
         demands.frames = std::max(demands.frames, rest.frame);
         for (const std::string_view button : rest.buttons) demands.buttons[std::string(button)].insert(rest.frame);
     }

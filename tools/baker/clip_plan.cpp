@@ -33,9 +33,11 @@ std::string cutAfter(std::string& text, char separator) {
 }  // namespace
 
 ClipPlan::ClipPlan(const Node& definition, Studio& studio) : studio_(studio) {
-    definition.allowOnly({"like", "with", "frames", "layers", "script", "hit", "tune", "plain-button", "touch"});
+    definition.allowOnly(
+        {"like", "with", "frames", "layers", "script", "hit", "tune", "plain-button", "touch", "character"});
     const std::vector<Node> lineage = studio.clipDefinitions().lineage(definition.key(), definition.origin());
     symbol_.name = definition.key();
+    moments_ = Moments::of(lineage, symbol_.name);
     if (const Node* frames = inherited(lineage, "frames")) symbol_.frames = frames->count();
     if (const Node* hit = inherited(lineage, "hit")) symbol_.hit = readHitShapes(*hit);
     if (const Node* button = inherited(lineage, "plain-button")) symbol_.plainButton = button->flag();
@@ -63,7 +65,8 @@ void ClipPlan::gather(const std::vector<Node>& lineage, std::vector<Line>& lines
         for (const Node& layer : layers != nullptr ? layers->items() : std::vector<Node>{}) {
             const Node* include = layer.find("include");
             if (include == nullptr) {
-                layers_.push_back(readLayer(layer, symbol_.frames, studio_));
+                // An included clip's buttons stand at its own rests, not this one's.
+                layers_.push_back(readLayer(layer, symbol_.frames, studio_, depth == 0 ? moments_ : std::optional<Moments>{}));
                 continue;
             }
             layer.allowOnly({"include", "with"});
@@ -89,6 +92,8 @@ void ClipPlan::direct(Line line) {
         words.expectEnd();
     } else if (who == "touch" || who == "step-back") {
         addStagingMark(line, who == "touch");
+    } else if (moments_ && (who == "rest" || who == "start" || who == "end")) {
+        // A character's moment, which its moments have read already.
     } else if (who == "camera") {
         camera_.lines.push_back(std::move(line));
     } else {
@@ -98,9 +103,13 @@ void ClipPlan::direct(Line line) {
 
 void ClipPlan::addSegment(Line& line) {
     Words& words = line.words;
+    // A character's moments may be given by name, which its moments have read already.
+    for (const char* const name : {"start", "rest", "end"}) words.option(name);
     const auto frameOption = [&](const std::string& name) {
         const auto text = words.option(name);
-        return text ? parseSpan(*text, symbol_.frames, words.origin()).first : 0;
+        if (!text) return 0;
+        if (const auto moment = moments_ ? moments_->frameOf(*text) : std::nullopt) return *moment;
+        return parseSpan(*text, symbol_.frames, words.origin()).first;
     };
     Segment segment{line.span, frameOption("from"), frameOption("to"), 8, words.origin()};
     if (const int blend = frameOption("blend"); blend > 0) segment.blend = blend;

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <list>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "baker/layer_plan.h"
+#include "baker/moments.h"
 
 namespace fern::baker {
 
@@ -49,6 +51,7 @@ private:
     std::vector<Segment> segments_;
     std::vector<WrittenCue> cues_;
     std::vector<Origin> markOrigins_;
+    std::optional<Moments> moments_;
 };
 
 }  // namespace fern::baker

@@ -80,17 +80,24 @@ std::vector<HitShape> readHitShapes(const Node& node) {
     return shapes;
 }
 
-LayerPlan readLayer(const Node& node, int frames, Studio& studio) {
-    node.allowOnly({"name",  "picture", "figure", "clip", "text",  "hit",   "frames", "pivot", "at",
-                    "size",  "wide",    "tall",   "turn", "alpha", "face",  "tint",   "set",   "on",
-                    "depth", "colours", "font",   "bold", "align", "width", "colour"});
+LayerPlan readLayer(const Node& node, int frames, Studio& studio, const std::optional<Moments>& moments) {
+    node.allowOnly({"name",  "picture", "figure", "clip", "text",  "hit",   "frames", "pivot", "at",    "size",
+                    "wide",  "tall",    "turn",   "alpha", "face", "tint",  "set",    "on",    "depth", "colours",
+                    "font",  "bold",    "align",  "width", "colour", "rest"});
     LayerPlan plan;
     plan.origin = node.origin();
     plan.layer.name = node.textOr("name", "");
     readWhatItShows(node, studio, plan.layer);
     if (const Node* pivot = node.find("pivot")) plan.layer.pivot = pivot->point();
     if (const Node* hit = node.find("hit")) plan.layer.hit = readHitShapes(*hit);
-    if (const Node* spans = node.find("frames")) {
+    if (const Node* rest = node.find("rest")) {
+        // A button stands on its rest alone.
+        if (!moments) rest->refuse("only a character's button stands at a rest");
+        if (node.find("frames") != nullptr) rest->refuse("a button at a rest has no frames of its own");
+        if (node.find("name") == nullptr) rest->refuse("a button at a rest needs a name, for the code to find it");
+        const int frame = moments->restFrame(rest->text(), rest->origin());
+        plan.spans.push_back({frame, frame});
+    } else if (const Node* spans = node.find("frames")) {
         for (const Node& span : spans->items()) plan.spans.push_back(parseSpan(span.text(), frames, span.origin()));
     } else {
         plan.spans.push_back({1, frames});

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "baker/moments.h"
 #include "baker/performer.h"
 #include "baker/studio.h"
 
@@ -26,7 +27,7 @@ struct LayerPlan {
     bool performed = false;
 };
 
-LayerPlan readLayer(const Node& node, int frames, Studio& studio);
+LayerPlan readLayer(const Node& node, int frames, Studio& studio, const std::optional<Moments>& moments);
 std::vector<timeline::HitShape> readHitShapes(const Node& node);
 
 }  // namespace fern::baker

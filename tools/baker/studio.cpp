@@ -40,8 +40,8 @@ void append(const Symbol& page, Symbol& root) {
 
 }  // namespace
 
-Studio::Studio(const std::filesystem::path& assets, std::vector<timeline::Sound> sounds)
-    : drawings_(assets), sounds_(std::move(sounds)) {
+DefinitionsOfTheBook readDefinitions(const std::filesystem::path& assets) {
+    DefinitionsOfTheBook book;
     for (const auto& path : filesBelow(assets, ".yaml")) {
         const Node file = Node::load(path);
         file.allowOnly({"clips", "rigs", "scenes"});
@@ -49,20 +49,24 @@ Studio::Studio(const std::filesystem::path& assets, std::vector<timeline::Sound>
         if (file.entries().empty()) file.refuse("this file holds nothing: give it clips, rigs or scenes, or remove it");
         for (const Node& section : file.entries()) {
             if (section.key() == "scenes") {
-                scenes_ = section.items();
+                book.scenes = section.items();
                 continue;
             }
-            for (const Node& each : section.entries())
-                (section.key() == "rigs" ? rigDefinitions_ : clipDefinitions_).add(each);
+            for (const Node& each : section.entries()) (section.key() == "rigs" ? book.rigs : book.clips).add(each);
         }
     }
-    for (const auto& [name, definition] : rigDefinitions_.all()) {
+    return book;
+}
+
+Studio::Studio(const std::filesystem::path& assets, std::vector<timeline::Sound> sounds)
+    : drawings_(assets), sounds_(std::move(sounds)), book_(readDefinitions(assets)) {
+    for (const auto& [name, definition] : book_.rigs.all()) {
         definition.allowOnly({"like", "with", "drawing", "height", "centre", "parts", "marks", "life", "poses",
                               "actions", "colours", "swap"});
-        const std::vector<Node> lineage = rigDefinitions_.lineage(name, definition.origin());
+        const std::vector<Node> lineage = book_.rigs.lineage(name, definition.origin());
         if (inherited(lineage, "drawing") != nullptr) puppets_.push_back(std::make_unique<Puppet>(lineage, pictures_));
     }
-    for (const auto& [name, definition] : clipDefinitions_.all()) {
+    for (const auto& [name, definition] : book_.clips.all()) {
         clips_.push_back(std::make_unique<ClipPlan>(definition, *this));
     }
 }
@@ -77,8 +81,8 @@ int Studio::rigNumber(const Node& name) const {
 }
 
 int Studio::symbolNumber(const std::string& name, const Origin& user) const {
-    const auto& all = clipDefinitions_.all();
-    return static_cast<int>(std::distance(all.begin(), all.find(clipDefinitions_.named(name, user).key())));
+    const auto& all = book_.clips.all();
+    return static_cast<int>(std::distance(all.begin(), all.find(book_.clips.named(name, user).key())));
 }
 
 void Studio::expectSound(const std::string& name, bool tune, const Origin& user) const {
@@ -104,7 +108,7 @@ Symbol Studio::bindRoot(const std::vector<Symbol>& symbols) const {
     Symbol root;
     root.name = "RootTimeline";
     root.frames = 0;
-    for (const Node& scene : scenes_) {
+    for (const Node& scene : book_.scenes) {
         scene.allowOnly({"name", "pages"});
         const int first = root.frames + 1;
         for (const Node& name : scene["pages"].items()) {
@@ -126,7 +130,7 @@ timeline::Library Studio::bake(const Folders& folders) {
 
     timeline::Library library;
     for (const auto& clip : clips_) library.symbols.push_back(clip->finish());
-    if (!scenes_.empty()) library.symbols.push_back(bindRoot(library.symbols));
+    if (!book_.scenes.empty()) library.symbols.push_back(bindRoot(library.symbols));
     for (const auto& puppet : puppets_) {
         for (const WrittenCue& cue : puppet->cues()) expectSound(cue.sound, false, cue.origin);
     }
@@ -139,7 +143,7 @@ timeline::Library Studio::bake(const Folders& folders) {
 
     // The staging marks are checked against where the figures are drawn.
     std::vector<int> pages;
-    for (const Node& scene : scenes_) {
+    for (const Node& scene : book_.scenes) {
         for (const Node& name : scene["pages"].items()) pages.push_back(symbolNumber(name.text(), name.origin()));
     }
     MarkOrigins origins;

@@ -14,6 +14,15 @@ namespace fern::baker {
 
 class ClipPlan;
 
+/// What the book's YAML files define, as they were written.
+struct DefinitionsOfTheBook {
+    Definitions rigs{"rig"};
+    Definitions clips{"clip"};
+    std::vector<Node> scenes;
+};
+
+DefinitionsOfTheBook readDefinitions(const std::filesystem::path& assets);
+
 /// All the rigs and clips of the book, through which they find each other.
 class Studio {
 public:
@@ -23,7 +32,7 @@ public:
     ~Studio();
 
     PictureOrders& pictures() { return pictures_; }
-    const Definitions& clipDefinitions() const { return clipDefinitions_; }
+    const Definitions& clipDefinitions() const { return book_.clips; }
 
     /// Places in the library.
     int rigNumber(const Node& name) const;
@@ -42,9 +51,7 @@ private:
     Drawings drawings_;
     PictureOrders pictures_{drawings_};
     std::vector<timeline::Sound> sounds_;
-    Definitions rigDefinitions_{"rig"};
-    Definitions clipDefinitions_{"clip"};
-    std::vector<Node> scenes_;
+    DefinitionsOfTheBook book_;
     std::vector<std::unique_ptr<Puppet>> puppets_;
     std::vector<std::unique_ptr<ClipPlan>> clips_;
 };

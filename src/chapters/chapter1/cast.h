@@ -10,6 +10,7 @@
 #include "chapters/chapter1/taken_eggs.h"
 #include "chapters/role.h"
 
+/// Mother's Eggs. There is no finale: Ovi takes the eggs and brings them back for as long as the child likes.
 namespace fern::chapters::chapter1 {
 
 /// Who plays on the page and on its copy, in the order in which leaving halts them.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "chapters/chapter1/frames.h"
+#include "chapters/chapter1/moments.h"
 #include "chapters/chapter1/nest_visitor.h"
 #include "chapters/role.h"
 
@@ -10,13 +10,13 @@ namespace fern::chapters::chapter1 {
 class dragonfbt3_211 final : public NestVisitor {
 public:
     static constexpr Role kRole{.instance = dragonfly::kName,
-                                .symbol = "dragonfbt3_211",
+                                .symbol = dragonfly::kSymbol,
                                 .leaving = Role::Rewind,
                                 .make = made<dragonfbt3_211>};
 
     dragonfbt3_211() {
-        restAt(dragonfly::kHovering, "dragonf1btn", &dragonfbt3_211::dragonf1btnhandler);
-        restAt(dragonfly::kSkinkByTheNest, "skink1btn", &dragonfbt3_211::skink1btnhandler);
+        restAt(dragonfly::kHovering, &dragonfbt3_211::dragonf1btnhandler);
+        restAt(dragonfly::kSkinkByTheNest, &dragonfbt3_211::skink1btnhandler);
     }
 
 private:

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "chapters/chapter1/frames.h"
+#include "chapters/chapter1/moments.h"
 #include "chapters/character_clip.h"
 #include "chapters/role.h"
 
@@ -10,12 +10,12 @@ namespace fern::chapters::chapter1 {
 class tvmombbt1_170 final : public CharacterClip {
 public:
     static constexpr Role kRole{
-        .instance = mother::kName, .symbol = "tvmombbt1_170", .leaving = Role::Rewind, .make = made<tvmombbt1_170>};
+        .instance = mother::kName, .symbol = mother::kSymbol, .leaving = Role::Rewind, .make = made<tvmombbt1_170>};
 
     tvmombbt1_170() {
-        restAt(mother::kBrooding, "tvmom1btn", &tvmombbt1_170::tvmom1btnhandler);
-        restAt(mother::kWatchful, "tvmom2btn", &tvmombbt1_170::tvmom2btnhandler);
-        restAt(mother::kMunching, "tvmom3btn", &tvmombbt1_170::tvmom3btnhandler);
+        restAt(mother::kBrooding, &tvmombbt1_170::tvmom1btnhandler);
+        restAt(mother::kWatchful, &tvmombbt1_170::tvmom2btnhandler);
+        restAt(mother::kMunching, &tvmombbt1_170::tvmom3btnhandler);
         returnTo(mother::kBrooding, {mother::kHurryBackEnd});
     }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "chapters/chapter1/frames.h"
+#include "chapters/chapter1/moments.h"
 #include "chapters/character_clip.h"
 
 namespace fern::chapters::chapter1 {

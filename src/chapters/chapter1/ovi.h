@@ -1,6 +1,6 @@
 #pragma once
 
-#include "chapters/chapter1/frames.h"
+#include "chapters/chapter1/moments.h"
 #include "chapters/chapter1/nest_visitor.h"
 #include "chapters/role.h"
 
@@ -10,11 +10,11 @@ namespace fern::chapters::chapter1 {
 class oviabt1_134 final : public NestVisitor {
 public:
     static constexpr Role kRole{
-        .instance = ovi::kName, .symbol = "oviabt1_134", .leaving = Role::Stop, .make = made<oviabt1_134>};
+        .instance = ovi::kName, .symbol = ovi::kSymbol, .leaving = Role::Stop, .make = made<oviabt1_134>};
 
     oviabt1_134() {
-        restAt(ovi::kPeeking, "ovi1btn", &oviabt1_134::ovi1btnhandler);
-        restAt(ovi::kAtTheNest, "ovi2btn", &oviabt1_134::ovi2btnhandler);
+        restAt(ovi::kPeeking, &oviabt1_134::ovi1btnhandler);
+        restAt(ovi::kAtTheNest, &oviabt1_134::ovi2btnhandler);
         restAt(ovi::kProud);
     }
 

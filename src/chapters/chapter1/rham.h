@@ -1,6 +1,6 @@
 #pragma once
 
-#include "chapters/chapter1/frames.h"
+#include "chapters/chapter1/moments.h"
 #include "chapters/chapter1/nest_visitor.h"
 #include "chapters/role.h"
 
@@ -10,14 +10,14 @@ namespace fern::chapters::chapter1 {
 class rhamabt1_81 final : public NestVisitor {
 public:
     static constexpr Role kRole{
-        .instance = rham::kName, .symbol = "rhamabt1_81", .leaving = Role::Rewind, .make = made<rhamabt1_81>};
+        .instance = rham::kName, .symbol = rham::kSymbol, .leaving = Role::Rewind, .make = made<rhamabt1_81>};
 
     rhamabt1_81() {
-        restAt(rham::kOnTheBranch, "rham1btn", &rhamabt1_81::rham1btnhandler);
-        restAt(rham::kOnTheRim, "rham2btn", &rhamabt1_81::rham2btnhandler);
+        restAt(rham::kOnTheBranch, &rhamabt1_81::rham1btnhandler);
+        restAt(rham::kOnTheRim, &rhamabt1_81::rham2btnhandler);
         restAt(rham::kOnTheRock);
-        restAt(rham::kByTheNest, "rham3btn", &rhamabt1_81::rham3btnhandler);
-        restAt(rham::kOnTheTreetop, "rham4btn", &rhamabt1_81::rham4btnhandler);
+        restAt(rham::kByTheNest, &rhamabt1_81::rham3btnhandler);
+        restAt(rham::kOnTheTreetop, &rhamabt1_81::rham4btnhandler);
     }
 
 private:

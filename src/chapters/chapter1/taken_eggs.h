@@ -1,9 +1,6 @@
 #pragma once
 
-#include <array>
-#include <string_view>
-
-#include "chapters/chapter1/frames.h"
+#include "chapters/chapter1/moments.h"
 #include "chapters/character_clip.h"
 #include "chapters/role.h"
 
@@ -14,15 +11,16 @@ class eggbt1_72 final : public CharacterClip {
 public:
     struct Row {
         Role role;
-        std::array<std::string_view, 3> buttons;
-        Moment untouched, wobble, wobbled, onTheBank, home;
+        Rest untouched;
+        Moment wobble;
+        Rest wobbled, onTheBank, home;
     };
 
     explicit eggbt1_72(const Row& egg) : egg_(egg) {
-        restAt(egg.untouched, egg.buttons[0], &eggbt1_72::egg2btnhandler);
-        restAt(egg.wobbled, egg.buttons[1], &eggbt1_72::egg2_1btnhandler);
+        restAt(egg.untouched, &eggbt1_72::egg2btnhandler);
+        restAt(egg.wobbled, &eggbt1_72::egg2_1btnhandler);
         restAt(egg.onTheBank);
-        restAt(egg.home, egg.buttons[2], &eggbt1_72::egg2_2btnhandler);
+        restAt(egg.home, &eggbt1_72::egg2_2btnhandler);
     }
 
 private:
@@ -37,20 +35,18 @@ private:
 };
 
 inline constexpr eggbt1_72::Row kFirstEgg{.role = {.instance = first_egg::kName,
-                                                   .symbol = "eggbt1_72",
+                                                   .symbol = first_egg::kSymbol,
                                                    .leaving = Role::Stay,
                                                    .make = madeFrom<eggbt1_72, kFirstEgg>},
-                                          .buttons = {"egg2btn", "egg2_1btn", "egg2_2btn"},
                                           .untouched = first_egg::kUntouched,
                                           .wobble = first_egg::kWobble,
                                           .wobbled = first_egg::kWobbled,
                                           .onTheBank = first_egg::kOnTheBank,
                                           .home = first_egg::kHome};
 inline constexpr eggbt1_72::Row kSecondEgg{.role = {.instance = second_egg::kName,
-                                                    .symbol = "eggbt2_74",
+                                                    .symbol = second_egg::kSymbol,
                                                     .leaving = Role::Stay,
                                                     .make = madeFrom<eggbt1_72, kSecondEgg>},
-                                           .buttons = {"egg3btn", "egg3_1btn", "egg3_2btn"},
                                            .untouched = second_egg::kUntouched,
                                            .wobble = second_egg::kWobble,
                                            .wobbled = second_egg::kWobbled,

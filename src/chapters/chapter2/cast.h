@@ -7,6 +7,7 @@
 #include "chapters/chapter2/one_taps.h"
 #include "chapters/role.h"
 
+/// Crack! Three taps hatch an egg, and when all three are hatched Mother greets her babies.
 namespace fern::chapters::chapter2 {
 
 /// Who plays on the page and on its copy, in the order in which leaving halts them.

@@ -1,9 +1,6 @@
 #pragma once
 
-#include <array>
-#include <string_view>
-
-#include "chapters/chapter2/frames.h"
+#include "chapters/chapter2/moments.h"
 #include "chapters/character_clip.h"
 #include "chapters/role.h"
 
@@ -22,17 +19,16 @@ public:
 
     struct Row {
         Role role;
-        std::array<std::string_view, 4> buttons;
-        Moment whole, cracked, peeping, hatched;
+        Rest whole, cracked, peeping, hatched;
         int trickEnd, toddleEnd;
         Welcome welcome;
     };
 
     explicit egg1bt1_346(const Row& egg) : egg_(egg) {
-        restAt(egg.whole, egg.buttons[0], &egg1bt1_346::egg1mv1btnhandler);
-        restAt(egg.cracked, egg.buttons[1], &egg1bt1_346::egg1mv2btnhandler);
-        restAt(egg.peeping, egg.buttons[2], &egg1bt1_346::egg1mv3btnhandler);
-        restAt(egg.hatched, egg.buttons[3], &egg1bt1_346::egg1mv4btnhandler);
+        restAt(egg.whole, &egg1bt1_346::egg1mv1btnhandler);
+        restAt(egg.cracked, &egg1bt1_346::egg1mv2btnhandler);
+        restAt(egg.peeping, &egg1bt1_346::egg1mv3btnhandler);
+        restAt(egg.hatched, &egg1bt1_346::egg1mv4btnhandler);
         returnTo(egg.hatched, {egg.trickEnd, egg.toddleEnd});
     }
 
@@ -51,10 +47,9 @@ private:
 };
 
 inline constexpr egg1bt1_346::Row kFirstEgg{.role = {.instance = first_egg::kName,
-                                                     .symbol = "egg1bt1_346",
+                                                     .symbol = first_egg::kSymbol,
                                                      .leaving = Role::Rewind,
                                                      .make = madeFrom<egg1bt1_346, kFirstEgg>},
-                                            .buttons = {"egg1mv1btn", "egg1mv2btn", "egg1mv3btn", "egg1mv4btn"},
                                             .whole = first_egg::kWhole,
                                             .cracked = first_egg::kCracked,
                                             .peeping = first_egg::kPeeping,
@@ -63,10 +58,9 @@ inline constexpr egg1bt1_346::Row kFirstEgg{.role = {.instance = first_egg::kNam
                                             .toddleEnd = first_egg::kToddleEnd,
                                             .welcome = egg1bt1_346::kLaughter};
 inline constexpr egg1bt1_346::Row kSecondEgg{.role = {.instance = second_egg::kName,
-                                                      .symbol = "egg2bt1_255",
+                                                      .symbol = second_egg::kSymbol,
                                                       .leaving = Role::Rewind,
                                                       .make = madeFrom<egg1bt1_346, kSecondEgg>},
-                                             .buttons = {"egg2mv1btn", "egg2mv2btn", "egg2mv3btn", "egg2mv4btn"},
                                              .whole = second_egg::kWhole,
                                              .cracked = second_egg::kCracked,
                                              .peeping = second_egg::kPeeping,
@@ -75,10 +69,9 @@ inline constexpr egg1bt1_346::Row kSecondEgg{.role = {.instance = second_egg::kN
                                              .toddleEnd = second_egg::kToddleEnd,
                                              .welcome = egg1bt1_346::kFanfare};
 inline constexpr egg1bt1_346::Row kThirdEgg{.role = {.instance = third_egg::kName,
-                                                     .symbol = "egg3bt1_300",
+                                                     .symbol = third_egg::kSymbol,
                                                      .leaving = Role::Rewind,
                                                      .make = madeFrom<egg1bt1_346, kThirdEgg>},
-                                            .buttons = {"egg3mv1btn", "egg3mv2btn", "egg3mv3btn", "egg3mv4btn"},
                                             .whole = third_egg::kWhole,
                                             .cracked = third_egg::kCracked,
                                             .peeping = third_egg::kPeeping,

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "chapters/chapter2/frames.h"
+#include "chapters/chapter2/moments.h"
 #include "chapters/character_clip.h"
 #include "chapters/role.h"
 
@@ -10,11 +10,11 @@ namespace fern::chapters::chapter2 {
 class tvmom1bt1_392 final : public CharacterClip {
 public:
     static constexpr Role kRole{
-        .instance = mother::kName, .symbol = "tvmom1bt1_392", .leaving = Role::Rewind, .make = made<tvmom1bt1_392>};
+        .instance = mother::kName, .symbol = mother::kSymbol, .leaving = Role::Rewind, .make = made<tvmom1bt1_392>};
 
     tvmom1bt1_392() {
-        restAt(mother::kWaiting, {{"tvmom1mv1btn", {this, &tvmom1bt1_392::tvmom1mv1btnhandler}},
-                                  {"meet1btn", {this, &tvmom1bt1_392::meet1btnhandler}}});
+        restAt(mother::kWaiting,
+               {{this, &tvmom1bt1_392::tvmom1mv1btnhandler}, {this, &tvmom1bt1_392::meet1btnhandler}});
         returnTo(mother::kWaiting, {mother::kHumEnd, mother::kTrumpetEnd, mother::kSneezeEnd});
     }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "chapters/chapter3/frames.h"
+#include "chapters/chapter3/moments.h"
 #include "chapters/character_clip.h"
 #include "chapters/role.h"
 
@@ -10,10 +10,10 @@ namespace fern::chapters::chapter3 {
 class tvcap1bt_473 final : public CharacterClip {
 public:
     static constexpr Role kRole{
-        .instance = cap::kName, .symbol = "tvcap1bt_473", .leaving = Role::Rewind, .make = made<tvcap1bt_473>};
+        .instance = cap::kName, .symbol = cap::kSymbol, .leaving = Role::Rewind, .make = made<tvcap1bt_473>};
 
     tvcap1bt_473() {
-        restAt(cap::kIdle, "tvcap1btn", &tvcap1bt_473::tvcap1btnhandler);
+        restAt(cap::kIdle, &tvcap1bt_473::tvcap1btnhandler);
         returnTo(cap::kIdle, {cap::kChuckleEnd, cap::kLowerTailEnd, cap::kMeetPipEnd});
     }
 

@@ -8,6 +8,7 @@
 #include "chapters/chapter3/pip.h"
 #include "chapters/role.h"
 
+/// A New Friend. There is no finale: everyone comes back to where they began.
 namespace fern::chapters::chapter3 {
 
 /// Who plays on the page, in the order in which leaving halts them.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "chapters/chapter3/frames.h"
+#include "chapters/chapter3/moments.h"
 #include "chapters/character_clip.h"
 #include "chapters/role.h"
 
@@ -10,10 +10,10 @@ namespace fern::chapters::chapter3 {
 class tvmoma2bt_504 final : public CharacterClip {
 public:
     static constexpr Role kRole{
-        .instance = mother::kName, .symbol = "tvmoma2bt_504", .leaving = Role::Rewind, .make = made<tvmoma2bt_504>};
+        .instance = mother::kName, .symbol = mother::kSymbol, .leaving = Role::Rewind, .make = made<tvmoma2bt_504>};
 
     tvmoma2bt_504() {
-        restAt(mother::kIdle, "tvmoma1btn", &tvmoma2bt_504::tvmoma1btnhandler);
+        restAt(mother::kIdle, &tvmoma2bt_504::tvmoma1btnhandler);
         returnTo(mother::kIdle, {mother::kPickBerriesEnd, mother::kMeetPipEnd, mother::kCheerEnd});
     }
 

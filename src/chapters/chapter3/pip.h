@@ -1,6 +1,6 @@
 #pragma once
 
-#include "chapters/chapter3/frames.h"
+#include "chapters/chapter3/moments.h"
 #include "chapters/character_clip.h"
 #include "chapters/role.h"
 
@@ -10,10 +10,10 @@ namespace fern::chapters::chapter3 {
 class vupi1bt_511 final : public CharacterClip {
 public:
     static constexpr Role kRole{
-        .instance = pip::kName, .symbol = "vupi1bt_511", .leaving = Role::Stop, .make = made<vupi1bt_511>};
+        .instance = pip::kName, .symbol = pip::kSymbol, .leaving = Role::Stop, .make = made<vupi1bt_511>};
 
     vupi1bt_511() {
-        restAt(pip::kPeeking, "vupi1btn", &vupi1bt_511::vupi1btnhandler);
+        restAt(pip::kPeeking, &vupi1bt_511::vupi1btnhandler);
         returnTo(pip::kPeeking, {pip::kMeetTheHerdEnd});
     }
 

@@ -7,6 +7,7 @@
 #include "chapters/chapter4/raptors.h"
 #include "chapters/role.h"
 
+/// The Raptors. Two friends see off a raptor each, and then Pip shares the berries with everyone.
 namespace fern::chapters::chapter4 {
 
 /// Who plays on the page, in the order in which leaving halts them.

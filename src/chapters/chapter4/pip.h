@@ -1,6 +1,6 @@
 #pragma once
 
-#include "chapters/chapter4/frames.h"
+#include "chapters/chapter4/moments.h"
 #include "chapters/character_clip.h"
 #include "chapters/role.h"
 
@@ -10,10 +10,10 @@ namespace fern::chapters::chapter4 {
 class vupi2bt_580 final : public CharacterClip {
 public:
     static constexpr Role kRole{
-        .instance = pip::kName, .symbol = "vupi2bt_580", .leaving = Role::Rewind, .make = made<vupi2bt_580>};
+        .instance = pip::kName, .symbol = pip::kSymbol, .leaving = Role::Rewind, .make = made<vupi2bt_580>};
 
     vupi2bt_580() {
-        restAt(pip::kHoping, "vupi2btn", &vupi2bt_580::vupi2btnhandler);
+        restAt(pip::kHoping, &vupi2bt_580::vupi2btnhandler);
         returnTo(pip::kHoping, {pip::kHideEnd});
     }
 

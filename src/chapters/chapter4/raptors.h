@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "chapters/chapter4/frames.h"
+#include "chapters/chapter4/moments.h"
 #include "chapters/character_clip.h"
 #include "chapters/role.h"
 
@@ -14,14 +14,14 @@ class rap1bt_529 final : public CharacterClip {
 public:
     struct Row {
         Role role;
-        std::string_view button;
-        Moment prowling, showOff;
+        Rest prowling;
+        Moment showOff;
         int showOffEnd;
-        Moment seenOff;
+        Rest seenOff;
     };
 
     explicit rap1bt_529(const Row& raptor) : raptor_(raptor) {
-        restAt(raptor.prowling, raptor.button, &rap1bt_529::rap1btnhandler);
+        restAt(raptor.prowling, &rap1bt_529::rap1btnhandler);
         returnTo(raptor.prowling, {raptor.showOffEnd});
         restAt(raptor.seenOff);
     }
@@ -33,19 +33,17 @@ private:
 };
 
 inline constexpr rap1bt_529::Row kFirstRaptor{.role = {.instance = first_raptor::kName,
-                                                       .symbol = "rap1bt_529",
+                                                       .symbol = first_raptor::kSymbol,
                                                        .leaving = Role::Rewind,
                                                        .make = madeFrom<rap1bt_529, kFirstRaptor>},
-                                              .button = "rap1btn",
                                               .prowling = first_raptor::kProwling,
                                               .showOff = first_raptor::kShowOff,
                                               .showOffEnd = first_raptor::kShowOffEnd,
                                               .seenOff = first_raptor::kDizzy};
 inline constexpr rap1bt_529::Row kSecondRaptor{.role = {.instance = second_raptor::kName,
-                                                        .symbol = "rap2bt_587",
+                                                        .symbol = second_raptor::kSymbol,
                                                         .leaving = Role::Rewind,
                                                         .make = madeFrom<rap1bt_529, kSecondRaptor>},
-                                               .button = "rap2btn",
                                                .prowling = second_raptor::kProwling,
                                                .showOff = second_raptor::kShowOff,
                                                .showOffEnd = second_raptor::kShowOffEnd,

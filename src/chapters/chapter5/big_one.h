@@ -1,6 +1,6 @@
 #pragma once
 
-#include "chapters/chapter5/frames.h"
+#include "chapters/chapter5/moments.h"
 #include "chapters/character_clip.h"
 #include "chapters/role.h"
 
@@ -10,13 +10,13 @@ namespace fern::chapters::chapter5 {
 class bigterri2bt_694 final : public CharacterClip {
 public:
     static constexpr Role kRole{.instance = big_one::kName,
-                                .symbol = "bigterri2bt_694",
+                                .symbol = big_one::kSymbol,
                                 .leaving = Role::Rewind,
                                 .make = made<bigterri2bt_694>};
 
     bigterri2bt_694() {
         restAt(big_one::kOffStage);
-        restAt(big_one::kHowling, "bigterri1btn", &bigterri2bt_694::bigterri1btnhandler);
+        restAt(big_one::kHowling, &bigterri2bt_694::bigterri1btnhandler);
     }
 
 private:

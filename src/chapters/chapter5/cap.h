@@ -1,6 +1,6 @@
 #pragma once
 
-#include "chapters/chapter5/frames.h"
+#include "chapters/chapter5/moments.h"
 #include "chapters/character_clip.h"
 #include "chapters/role.h"
 
@@ -10,10 +10,10 @@ namespace fern::chapters::chapter5 {
 class tvcap3bt_733 final : public CharacterClip {
 public:
     static constexpr Role kRole{
-        .instance = cap::kName, .symbol = "tvcap3bt_733", .leaving = Role::Rewind, .make = made<tvcap3bt_733>};
+        .instance = cap::kName, .symbol = cap::kSymbol, .leaving = Role::Rewind, .make = made<tvcap3bt_733>};
 
     tvcap3bt_733() {
-        restAt(cap::kIdle, "tvcap2btn", &tvcap3bt_733::tvcap2btnhandler);
+        restAt(cap::kIdle, &tvcap3bt_733::tvcap2btnhandler);
         returnTo(cap::kIdle,
                  {cap::kAdmireTriceratopsEnd, cap::kAdmireAnkylosaurEnd, cap::kAdmireBrontosaurEnd, cap::kListenEnd});
     }

@@ -10,6 +10,7 @@
 #include "chapters/chapter5/pip.h"
 #include "chapters/role.h"
 
+/// The Big One. Three friends line up to guard the herd, the big one comes, and Pip pulls the thorn from his foot.
 namespace fern::chapters::chapter5 {
 
 /// Who plays on the page, in the order in which leaving halts them.

@@ -3,7 +3,6 @@
 #include <array>
 #include <string_view>
 
-#include "chapters/chapter5/frames.h"
 #include "chapters/role.h"
 #include "timeline/clip.h"
 
@@ -12,20 +11,23 @@ namespace fern::chapters::chapter5 {
 /// The two tufts that sway without a rest, and so keep their buttons throughout.
 class grassbt1_640 final : public timeline::Clip {
 public:
+    /// Their child is set, not a character: from frame 2 on, it shows its surprise.
+    static constexpr int kSurprise = 2;
+
     struct Row {
         Role role;
         std::string_view button;
     };
 
     explicit grassbt1_640(const Row& tuft) : tuft_(tuft) {
-        setScript(swaying_tuft::kLoopStart, [this] {
+        setScript(1, [this] {
             listen(tuft_.button, timeline::Event::Tap, {this, &grassbt1_640::grass1btnhandler});
         });
     }
 
 private:
     void grass1btnhandler() {
-        if (Clip* button = expectChild(tuft_.button)) button->playFrom(swaying_tuft::kChildAnswer);
+        if (Clip* button = expectChild(tuft_.button)) button->playFrom(kSurprise);
     }
 
     const Row& tuft_;

@@ -1,9 +1,8 @@
 #pragma once
 
 #include <array>
-#include <string_view>
 
-#include "chapters/chapter5/frames.h"
+#include "chapters/chapter5/moments.h"
 #include "chapters/character_clip.h"
 #include "chapters/role.h"
 
@@ -14,14 +13,15 @@ class ankyl2bt_685 final : public CharacterClip {
 public:
     struct Row {
         Role role;
-        std::array<std::string_view, 2> buttons;
-        Moment arrived, feat, capAdmires, inLine;
+        Rest arrived;
+        Moment feat, capAdmires;
+        Rest inLine;
         std::array<Moment, 2> othersInLine;
     };
 
     explicit ankyl2bt_685(const Row& guard) : guard_(guard) {
-        restAt(guard.arrived, guard.buttons[0], &ankyl2bt_685::ankyl2btnhandler);
-        restAt(guard.inLine, guard.buttons[1], &ankyl2bt_685::ankyl3btnhandler);
+        restAt(guard.arrived, &ankyl2bt_685::ankyl2btnhandler);
+        restAt(guard.inLine, &ankyl2bt_685::ankyl3btnhandler);
     }
 
 private:
@@ -37,30 +37,27 @@ private:
 };
 
 inline constexpr ankyl2bt_685::Row kAnkylosaur{.role = {.instance = ankylosaur::kName,
-                                                        .symbol = "ankyl2bt_685",
+                                                        .symbol = ankylosaur::kSymbol,
                                                         .leaving = Role::Rewind,
                                                         .make = madeFrom<ankyl2bt_685, kAnkylosaur>},
-                                               .buttons = {"ankyl2btn", "ankyl3btn"},
                                                .arrived = ankylosaur::kArrived,
                                                .feat = ankylosaur::kCrackLog,
                                                .capAdmires = cap::kAdmireAnkylosaur,
                                                .inLine = ankylosaur::kInLine,
                                                .othersInLine = {triceratops::kInLine, brontosaur::kInLine}};
 inline constexpr ankyl2bt_685::Row kBrontosaur{.role = {.instance = brontosaur::kName,
-                                                        .symbol = "bron1bt_651",
+                                                        .symbol = brontosaur::kSymbol,
                                                         .leaving = Role::Rewind,
                                                         .make = madeFrom<ankyl2bt_685, kBrontosaur>},
-                                               .buttons = {"bron1btn", "bron2btn"},
                                                .arrived = brontosaur::kArrived,
                                                .feat = brontosaur::kLookOut,
                                                .capAdmires = cap::kAdmireBrontosaur,
                                                .inLine = brontosaur::kInLine,
                                                .othersInLine = {triceratops::kInLine, ankylosaur::kInLine}};
 inline constexpr ankyl2bt_685::Row kTriceratops{.role = {.instance = triceratops::kName,
-                                                         .symbol = "tri2bt_721",
+                                                         .symbol = triceratops::kSymbol,
                                                          .leaving = Role::Rewind,
                                                          .make = madeFrom<ankyl2bt_685, kTriceratops>},
-                                                .buttons = {"tri2btn", "tri3btn"},
                                                 .arrived = triceratops::kArrived,
                                                 .feat = triceratops::kShoveBoulder,
                                                 .capAdmires = cap::kAdmireTriceratops,

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "chapters/chapter5/frames.h"
+#include "chapters/chapter5/moments.h"
 #include "chapters/character_clip.h"
 #include "chapters/role.h"
 
@@ -10,9 +10,9 @@ namespace fern::chapters::chapter5 {
 class vupi3bt_743 final : public CharacterClip {
 public:
     static constexpr Role kRole{
-        .instance = pip::kName, .symbol = "vupi3bt_743", .leaving = Role::Rewind, .make = made<vupi3bt_743>};
+        .instance = pip::kName, .symbol = pip::kSymbol, .leaving = Role::Rewind, .make = made<vupi3bt_743>};
 
-    vupi3bt_743() { restAt(pip::kArrived, "vupi3btn", &vupi3bt_743::vupi3btnhandler); }
+    vupi3bt_743() { restAt(pip::kArrived, &vupi3bt_743::vupi3btnhandler); }
 
 private:
     void vupi3btnhandler() {

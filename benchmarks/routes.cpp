@@ -35,7 +35,7 @@ std::vector<timeline::DisplayObject*> buttonsAtRest(const Stage& stage, timeline
     std::vector<timeline::DisplayObject*> buttons;
     if (const auto* character = dynamic_cast<chapters::CharacterClip*>(&object);
         character != nullptr && !character->playing()) {
-        for (const chapters::CharacterClip::Rest& rest : character->rests()) {
+        for (const chapters::CharacterClip::Stop& rest : character->rests()) {
             if (rest.frame != character->currentFrame()) continue;
             for (const std::string_view name : rest.buttons) {
                 timeline::DisplayObject* button = driver::lookUp(object, name);

@@ -22,8 +22,6 @@ struct Role {
         Scenery,
         /// The chapter's tune, with nothing to see.
         Music,
-        /// The page's own script moves it, not a class of its own.
-        Plaything,
     };
     /// The chapter's film has the cast, but not its music or its trees.
     enum Presence { PageAndFilm, PageOnly };
@@ -43,11 +41,6 @@ struct Role {
 /// The chapter's tune.
 constexpr Role music(std::string_view instance) {
     return {.instance = instance, .leaving = Role::Rewind, .kind = Role::Music, .presence = Role::PageOnly};
-}
-
-/// What the page's own script moves, and leaves as it is.
-constexpr Role plaything(std::string_view instance) {
-    return {.instance = instance, .leaving = Role::Stay, .kind = Role::Plaything};
 }
 
 /// A role's `make` for a class of its own.

@@ -9,6 +9,9 @@ using Mistakes = SmallBook;
 
 TEST_F(Mistakes, StopTheBakeWithFileLineAndCause) {
     const std::string clip = "clips:\n  a:\n    frames: 30\n    layers: [{name: s, figure: stork}]\n    script: |\n";
+    const std::string character =
+        "clips:\n  a:\n    frames: 30\n    character: stork\n    layers:\n"
+        "      - {name: s, figure: stork}\n      - {name: b, hit: box 0 0 200 200, rest: ";
     struct Case {
         std::string file;
         std::string text;
@@ -42,6 +45,16 @@ TEST_F(Mistakes, StopTheBakeWithFileLineAndCause) {
         {"x.yaml", clip + "      1-9 touch s", "x.yaml:6: whom it touches"},
         {"x.yaml", clip + "      1-9 touch s s", "x.yaml:6: a figure cannot touch itself"},
         {"x.yaml", clip + "      1-9 step-back s t", "x.yaml:6: 't' makes no sense here"},
+        // A character's moments go by name, and each is said once.
+        {"x.yaml", character + "up}\n    script: 9 rest down", "x.yaml:7: 'a' has no rest called 'up'"},
+        {"x.yaml", character + "up}\n    script: 1-9 segment rest=up start=up", "x.yaml:8: 'a' names two moments 'up'"},
+        {"x.yaml", character + "up}\n    script: 1-9 segment rest=Up", "x.yaml:8: 'Up' is no name for a moment"},
+        {"x.yaml", character + "up}\n    script: |\n      1-9 segment\n      9 rest up",
+         "x.yaml:10: say it on the line of the segment, as rest=NAME"},
+        {"x.yaml", character + "up, frames: 9}\n    script: 9 rest up", "x.yaml:7: a button at a rest has no frames"},
+        {"x.yaml", clip + "      9 rest up", "x.yaml:6: a has no layer 'rest'"},
+        {"x.yaml", "clips:\n  a: {layers: [{name: b, hit: box 0 0 200 200, rest: up}]}",
+         "x.yaml:2: only a character's button stands at a rest"},
     };
     for (const auto& [file, text, message] : cases) {
         write(file, text);

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "baker/book.h"
+#include "baker/moments.h"
 #include "content/inventory.h"
 #include "content/pack.h"
 #include "small_book.h"
@@ -89,6 +90,50 @@ TEST_F(Output, APackReadsBackWholeOrNotAtAll) {
         EXPECT_THROW(content::unpack(damaged), content::ContentError) << place;
         EXPECT_THROW(content::unpack(bytes.substr(0, place)), content::ContentError) << place;
     }
+}
+
+TEST_F(Output, ACharactersMomentsAreWrittenForTheCodeAndItsButtonsStandAtItsRests) {
+    write("chapter1/egg.yaml", R"(
+clips:
+  page: {layers: [{name: egg1, clip: egg_1}]}
+  egg_1:
+    frames: 30
+    character: first-egg
+    layers:
+      - {name: s, figure: stork}
+      - {name: tap1btn, hit: box 0 0 200 200, rest: whole}
+      - {name: tap2btn, hit: box 0 0 200 200, rest: cracked}
+    script: |
+      1        rest whole
+      2-9      segment rest=cracked
+      10-20    segment start=hatch end=hatch-end to=cracked
+)");
+    writeMomentHeaders(folders.assets, folders.output);
+    const std::string header = readFile(folders.output / "chapters/chapter1/moments.h");
+    EXPECT_THAT(header, testing::HasSubstr(R"(namespace fern::chapters::chapter1 {
+
+namespace first_egg {
+inline constexpr std::string_view kName = "egg1";
+inline constexpr std::string_view kSymbol = "egg_1";
+inline constexpr Rest kWhole{{kName, 1}, {"tap1btn"}};
+inline constexpr Rest kCracked{{kName, 9}, {"tap2btn"}};
+inline constexpr Moment kHatch{kName, 10};
+inline constexpr int kHatchEnd = 20;
+}  // namespace first_egg
+)"));
+
+    const timeline::Library library = bake();
+    for (const timeline::Symbol& symbol : library.symbols) {
+        for (const timeline::Layer& layer : symbol.layers) {
+            if (layer.name == "tap2btn") {
+                EXPECT_EQ(std::pair(layer.first, layer.last), std::pair(9, 9));
+            }
+        }
+    }
+
+    write("chapter1/egg.yaml", "clips:\n  egg_1: {character: first-egg}\n");
+    EXPECT_THAT([&] { writeMomentHeaders(folders.assets, folders.output); },
+                testing::ThrowsMessage<Mistake>(testing::HasSubstr("under one name, not 0")));
 }
 
 }  // namespace

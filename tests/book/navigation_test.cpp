@@ -3,9 +3,11 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "chapters/cast.h"
+#include "support/fixed_cast.h"
 #include "support/reader.h"
 
 namespace fern::tests {
@@ -16,88 +18,14 @@ using Names = std::vector<std::string>;
 
 constexpr int kMenu = 4;
 
-/// What leaving a page or a film does to one of the clips that it leaves behind.
-enum class Halt {
-    /// To frame 1, and stopped there.
-    Rewind,
-    /// Stopped where it stands.
-    Stop,
-    /// Left playing.
-    Stay,
-    /// Not shown there.
-    Absent,
-};
-
-/// What the book shows and does, not what its cast tables say.
-struct Left {
-    std::string instance;
-    Halt page;
-    /// The film's return button leaves the tune to the page it returns to, and chapter 2's film has no trees.
-    Halt film;
-};
-
-// clang-format off
-const std::vector<std::vector<Left>> kLeftBehind{
-    {{"bgm1",        Halt::Rewind, Halt::Absent},
-     {"rhambt1",     Halt::Rewind, Halt::Rewind},
-     {"dragonfbt1",  Halt::Rewind, Halt::Rewind},
-     {"ovibt1",      Halt::Stop,   Halt::Stop},
-     {"treebracbt1", Halt::Stop,   Halt::Stop},
-     {"treebracbt3", Halt::Stop,   Halt::Stop},
-     {"tvmom1bt",    Halt::Rewind, Halt::Rewind},
-     {"eggbt1",      Halt::Stay,   Halt::Absent},
-     {"eggbt2",      Halt::Stay,   Halt::Absent},
-     {"eggbt3",      Halt::Stay,   Halt::Absent},
-     {"eggbt4",      Halt::Stay,   Halt::Absent}},
-    {{"bgm2",        Halt::Rewind, Halt::Absent},
-     {"tvmom1bt1",   Halt::Rewind, Halt::Rewind},
-     {"tree1bt",     Halt::Rewind, Halt::Absent},
-     {"tree2bt",     Halt::Rewind, Halt::Absent},
-     {"tree4bt",     Halt::Rewind, Halt::Absent},
-     {"tree5bt",     Halt::Rewind, Halt::Absent},
-     {"egg3bt1",     Halt::Rewind, Halt::Rewind},
-     {"egg2bt1",     Halt::Rewind, Halt::Rewind},
-     {"egg1bt1",     Halt::Rewind, Halt::Rewind},
-     {"tvneigh1bt1", Halt::Stop,   Halt::Stop},
-     {"tvneigh2bt1", Halt::Stop,   Halt::Stop}},
-    {{"bgm3",        Halt::Rewind, Halt::Absent},
-     {"tvbabybt3",   Halt::Stop,   Halt::Stop},
-     {"tvbabybt1",   Halt::Stop,   Halt::Stop},
-     {"tvcapbt1",    Halt::Rewind, Halt::Rewind},
-     {"tvmombt2",    Halt::Rewind, Halt::Rewind},
-     {"tvneighbt1",  Halt::Stop,   Halt::Stop},
-     {"tvneighbt2",  Halt::Stop,   Halt::Stop},
-     {"vupibt1",     Halt::Stop,   Halt::Stop},
-     {"tvneighbt3",  Halt::Stay,   Halt::Stay}},
-    {{"bgm4",        Halt::Rewind, Halt::Absent},
-     {"ankylbt1",    Halt::Stop,   Halt::Stop},
-     {"tribt1",      Halt::Stop,   Halt::Stop},
-     {"rapbt1",      Halt::Rewind, Halt::Rewind},
-     {"vupibt2",     Halt::Rewind, Halt::Rewind},
-     {"rapbt2",      Halt::Rewind, Halt::Rewind},
-     {"dragonf5",    Halt::Stay,   Halt::Absent},
-     {"skink5",      Halt::Stay,   Halt::Absent}},
-    {{"bgm5",        Halt::Rewind, Halt::Absent},
-     {"bigterribt2", Halt::Rewind, Halt::Rewind},
-     {"bronbt1",     Halt::Rewind, Halt::Rewind},
-     {"ankylbt2",    Halt::Rewind, Halt::Rewind},
-     {"tribt2",      Halt::Rewind, Halt::Rewind},
-     {"vupibt3",     Halt::Rewind, Halt::Rewind},
-     {"tvcapbt3",    Halt::Rewind, Halt::Rewind},
-     {"grassbt1",    Halt::Rewind, Halt::Rewind},
-     {"grassbt2",    Halt::Rewind, Halt::Rewind},
-     {"grassbt3",    Halt::Rewind, Halt::Rewind}},
-};
-// clang-format on
-
 /// What leaving chapter 1 to 5's page, or its film, must do to each clip, by name.
 using Reset = std::map<std::string, Halt>;
 
 Reset resetOf(int chapter, bool film = false) {
     Reset reset;
-    for (const Left& left : kLeftBehind[chapter - 1]) {
+    for (const Fixed& left : kCasts[chapter - 1]) {
         const Halt halt = film ? left.film : left.page;
-        if (halt != Halt::Absent) reset[left.instance] = halt;
+        if (halt != Halt::Absent) reset[std::string(left.instance)] = halt;
     }
     return reset;
 }
@@ -224,12 +152,13 @@ TEST(Navigation, EveryControlLeadsWhereItShould) {
     }
 }
 
-TEST(Navigation, TheTableSaysWhatLeavingDoesToEachOfEveryCast) {
+TEST(Navigation, TheTableAndTheCastsNameTheSameCastInTheSameOrder) {
     for (int chapter = 1; chapter <= chapters::kChapters; ++chapter) {
-        const Reset onPage = resetOf(chapter);
-        for (const chapters::Role& role : chapters::rolesOf(chapter)) {
-            EXPECT_TRUE(onPage.contains(std::string(role.instance))) << role.instance;
-        }
+        std::vector<std::string_view> inTheCast;
+        for (const chapters::Role& role : chapters::rolesOf(chapter)) inTheCast.push_back(role.instance);
+        std::vector<std::string_view> inTheTable;
+        for (const Fixed& fixed : kCasts[chapter - 1]) inTheTable.push_back(fixed.instance);
+        EXPECT_EQ(inTheCast, inTheTable) << "chapter " << chapter;
     }
 }
 

@@ -28,6 +28,24 @@ bool acts(const chapters::Role& role) {
     return role.kind == chapters::Role::Character || role.kind == chapters::Role::Loop;
 }
 
+/// Whether it draws a figure anywhere within it.
+bool drawsAFigure(const DisplayObject& object) {
+    if (dynamic_cast<const timeline::Figure*>(&object) != nullptr) return true;
+    const timeline::Container* container = object.asContainer();
+    return container != nullptr &&
+           std::ranges::any_of(container->children(), [](const auto& child) { return drawsAFigure(*child); });
+}
+
+/// Every clip on the root that draws a figure: all that the page shows, whether or not a cast names it.
+std::vector<const Clip*> figuresOn(const Clip& root) {
+    std::vector<const Clip*> found;
+    for (const auto& child : root.children()) {
+        const auto* clip = dynamic_cast<const Clip*>(child.get());
+        if (clip != nullptr && drawsAFigure(*clip)) found.push_back(clip);
+    }
+    return found;
+}
+
 /// What the crowd sees that is not mended yet, on a page, as it tells it but without where and when. Each is to be
 /// mended, or marked in the content where it is staged so on purpose, and then struck off here: one that is no longer
 /// seen fails too, so that the list holds only what is still there.
@@ -93,12 +111,9 @@ void report(const std::set<std::string>& faults, std::string_view page) {
 class PlayedChapter : public testing::TestWithParam<int> {
 protected:
     PlayedChapter() {
-        // Everybody is watched together from the moment the page opens, as some walk in meanwhile.
-        for (const chapters::Role& role : chapters::rolesOf(GetParam())) {
-            if (acts(role) || role.kind == chapters::Role::Plaything) {
-                crowd_.watch(book_.clip(role.instance), role.kind == chapters::Role::Plaything);
-            }
-        }
+        // Everybody is watched together from the moment the page opens, as some walk in meanwhile: what the page's own
+        // script moves and the set as well as the cast.
+        for (const Clip* figure : figuresOn(book_.stage().root())) crowd_.watch(*figure);
         for (int frame = 0; frame < 40; ++frame) {
             book_.tick();
             crowd_.look();

@@ -66,7 +66,8 @@ void ClipPlan::gather(const std::vector<Node>& lineage, std::vector<Line>& lines
             const Node* include = layer.find("include");
             if (include == nullptr) {
                 // An included clip's buttons stand at its own rests, not this one's.
-                layers_.push_back(readLayer(layer, symbol_.frames, studio_, depth == 0 ? moments_ : std::optional<Moments>{}));
+                layers_.push_back(
+                    readLayer(layer, symbol_.frames, studio_, depth == 0 ? moments_ : std::optional<Moments>{}));
                 continue;
             }
             layer.allowOnly({"include", "with"});

@@ -81,9 +81,9 @@ std::vector<HitShape> readHitShapes(const Node& node) {
 }
 
 LayerPlan readLayer(const Node& node, int frames, Studio& studio, const std::optional<Moments>& moments) {
-    node.allowOnly({"name",  "picture", "figure", "clip", "text",  "hit",   "frames", "pivot", "at",    "size",
-                    "wide",  "tall",    "turn",   "alpha", "face", "tint",  "set",    "on",    "depth", "colours",
-                    "font",  "bold",    "align",  "width", "colour", "rest"});
+    node.allowOnly({"name",  "picture", "figure", "clip", "text",  "hit",   "frames", "pivot", "at",
+                    "size",  "wide",    "tall",   "turn", "alpha", "face",  "tint",   "set",   "on",
+                    "depth", "colours", "font",   "bold", "align", "width", "colour", "rest"});
     LayerPlan plan;
     plan.origin = node.origin();
     plan.layer.name = node.textOr("name", "");

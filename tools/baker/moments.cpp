@@ -81,7 +81,8 @@ std::string header(const std::string& chapter, std::vector<Character> characters
             << "inline constexpr std::string_view kSymbol = \"" << moments.symbol() << "\";\n";
         for (const Moments::Named& rest : moments.rests()) {
             out << "inline constexpr Rest " << constantName(rest.name) << "{{kName, " << rest.frame << "}, {";
-            for (std::size_t i = 0; i < rest.buttons.size(); ++i) out << (i > 0 ? ", \"" : "\"") << rest.buttons[i] << '"';
+            for (std::size_t i = 0; i < rest.buttons.size(); ++i)
+                out << (i > 0 ? ", \"" : "\"") << rest.buttons[i] << '"';
             out << "}};\n";
         }
         for (const Moments::Named& start : moments.starts()) {
@@ -111,7 +112,8 @@ std::optional<Moments> Moments::of(const std::vector<Node>& lineage, const std::
 
     std::vector<Line> lines;
     for (const Node& definition : lineage) {
-        if (const Node* script = definition.find("script")) std::ranges::move(parseScript(*script, frames), std::back_inserter(lines));
+        if (const Node* script = definition.find("script"))
+            std::ranges::move(parseScript(*script, frames), std::back_inserter(lines));
     }
     std::vector<Span> segments;
     for (Line& line : lines) {
@@ -120,9 +122,12 @@ std::optional<Moments> Moments::of(const std::vector<Node>& lineage, const std::
         if (what == "segment") {
             segments.push_back(line.span);
             words.next("segment");
-            if (const auto name = words.option("start")) moments.add(moments.starts_, *name, line.span.first, words.origin());
-            if (const auto name = words.option("rest")) moments.add(moments.rests_, *name, line.span.last, words.origin());
-            if (const auto name = words.option("end")) moments.add(moments.ends_, *name, line.span.last, words.origin());
+            if (const auto name = words.option("start"))
+                moments.add(moments.starts_, *name, line.span.first, words.origin());
+            if (const auto name = words.option("rest"))
+                moments.add(moments.rests_, *name, line.span.last, words.origin());
+            if (const auto name = words.option("end"))
+                moments.add(moments.ends_, *name, line.span.last, words.origin());
         }
     }
     // A moment on a frame that no segment begins or ends with has a line of its own.
@@ -137,7 +142,9 @@ std::optional<Moments> Moments::of(const std::vector<Node>& lineage, const std::
             return what == "start" ? segment.first == frame : segment.last == frame;
         });
         if (onASegmentsLine) words.refuse("say it on the line of the segment, as " + what + "=NAME");
-        moments.add(what == "rest" ? moments.rests_ : what == "start" ? moments.starts_ : moments.ends_,
+        moments.add(what == "rest"    ? moments.rests_
+                    : what == "start" ? moments.starts_
+                                      : moments.ends_,
                     words.next("its name"), frame, words.origin());
         words.expectEnd();
     }
@@ -147,7 +154,8 @@ std::optional<Moments> Moments::of(const std::vector<Node>& lineage, const std::
             const Node* rest = layer.find("rest");
             if (rest == nullptr) continue;
             const auto named = std::ranges::find(moments.rests_, rest->text(), &Named::name);
-            if (named == moments.rests_.end()) rest->refuse("'" + symbol + "' has no rest called '" + rest->text() + "'");
+            if (named == moments.rests_.end())
+                rest->refuse("'" + symbol + "' has no rest called '" + rest->text() + "'");
             named->buttons.push_back(layer["name"].text());
         }
     }
@@ -194,9 +202,8 @@ void writeMomentHeaders(const std::filesystem::path& assets, const std::filesyst
             if (definition->find("character") == nullptr) continue;
             auto moments = Moments::of(book.clips.lineage(definition->key(), definition->origin()), definition->key());
             if (!moments) continue;
-            if (std::ranges::any_of(cast, [&](const Character& other) {
-                    return other.moments.character() == moments->character();
-                })) {
+            if (std::ranges::any_of(
+                    cast, [&](const Character& other) { return other.moments.character() == moments->character(); })) {
                 definition->refuse("the chapter has two characters called '" + moments->character() + "'");
             }
             cast.push_back({*moments, instanceOf(definition->key(), clips, definition->origin())});

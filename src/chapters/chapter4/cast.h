@@ -18,8 +18,6 @@ inline constexpr auto kCast = std::to_array<Role>({
     kFirstRaptor.role,
     vupi2bt_580::kRole,
     kSecondRaptor.role,
-    plaything("dragonf5"),
-    plaything("skink5"),
 });
 
 }  // namespace fern::chapters::chapter4

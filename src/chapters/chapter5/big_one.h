@@ -9,10 +9,8 @@ namespace fern::chapters::chapter5 {
 /// The big one waits to be called. His own tap, when Cap is free, is the finale.
 class bigterri2bt_694 final : public CharacterClip {
 public:
-    static constexpr Role kRole{.instance = big_one::kName,
-                                .symbol = big_one::kSymbol,
-                                .leaving = Role::Rewind,
-                                .make = made<bigterri2bt_694>};
+    static constexpr Role kRole{
+        .instance = big_one::kName, .symbol = big_one::kSymbol, .leaving = Role::Rewind, .make = made<bigterri2bt_694>};
 
     bigterri2bt_694() {
         restAt(big_one::kOffStage);

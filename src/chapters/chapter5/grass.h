@@ -20,9 +20,7 @@ public:
     };
 
     explicit grassbt1_640(const Row& tuft) : tuft_(tuft) {
-        setScript(1, [this] {
-            listen(tuft_.button, timeline::Event::Tap, {this, &grassbt1_640::grass1btnhandler});
-        });
+        setScript(1, [this] { listen(tuft_.button, timeline::Event::Tap, {this, &grassbt1_640::grass1btnhandler}); });
     }
 
 private:

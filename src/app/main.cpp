@@ -46,11 +46,11 @@ int main() try {
     host->open(book.stage());
     host->run();
     return 0;
-} catch (const content::ContentError& error) {
-    std::cerr << "fern-valley: " << error.what() << '\n';
-    platform::sdl::tellTheFilesAreDamaged();
-    return 1;
 } catch (const std::exception& error) {
     std::cerr << "fern-valley: " << error.what() << '\n';
+    if (dynamic_cast<const content::ContentError*>(&error) != nullptr ||
+        dynamic_cast<const platform::sdl::DamagedFile*>(&error) != nullptr) {
+        platform::sdl::tellTheFilesAreDamaged();
+    }
     return 1;
 }

@@ -41,7 +41,7 @@ DISPLAY=:4711 refuses "no display" "no display"
 
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 truncate --size 100 "$content/fonts/Andika-Bold.ttf"
-refuses "a damaged font" Andika-Bold.ttf
+refuses_damaged "a damaged font" Andika-Bold.ttf
 sounds=("$content"/sounds/*.ogg)
 truncate --size -100 "${sounds[0]}"
 refuses_damaged "a damaged sound" "${sounds[0]##*/}"

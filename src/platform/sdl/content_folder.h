@@ -1,8 +1,15 @@
 #pragma once
 
 #include <filesystem>
+#include <stdexcept>
 
 namespace fern::platform::sdl {
+
+/// A file of the content folder that the platform reads itself, such as a font, is missing or damaged.
+class DamagedFile : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 /// Where the baked book lies: in share/fern-valley for an installed program, and otherwise in content/ beside it.
 std::filesystem::path contentFolder();

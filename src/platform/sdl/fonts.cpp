@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <sstream>
 
+#include "platform/sdl/content_folder.h"
+
 namespace fern::platform::sdl {
 namespace {
 
@@ -19,7 +21,7 @@ Fonts::Fonts(const std::filesystem::path& contentFolder)
 
 Fonts::FontHandle Fonts::open(const std::filesystem::path& file) {
     FontHandle font(TTF_OpenFont(file.c_str(), kMeasuringPixels));
-    if (!font) throw PlatformError("cannot read the font " + file.string());
+    if (!font) throw DamagedFile("cannot read the font " + file.string() + ": " + SDL_GetError());
     TTF_SetFontHinting(font.get(), TTF_HINTING_LIGHT_SUBPIXEL);
     return font;
 }

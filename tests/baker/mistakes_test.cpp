@@ -26,6 +26,7 @@ TEST_F(Mistakes, StopTheBakeWithFileLineAndCause) {
         // An emptied file is told of itself, not where another uses what it held.
         {"x.yaml", "", "x.yaml:1: this file holds nothing"},
         {"x.yaml", "# to come", "x.yaml:1: this file holds nothing"},
+        {"x.yaml", "clips:\nrigs:", "x.yaml:1: this file holds nothing"},
         {"x.svg", "<svg>\n<g>\n</svg>", "x.svg:3: malformed SVG"},
         {"x.yaml", "clips:\n  a:\n    layers: [{clip: b}]", "x.yaml:3: unknown clip 'b'"},
         {"x.yaml", "clips:\n  a:\n    layers: [{picture: stork#wing}]", "x.yaml:3: unknown piece 'stork#wing'"},

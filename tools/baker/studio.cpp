@@ -46,7 +46,9 @@ DefinitionsOfTheBook readDefinitions(const std::filesystem::path& assets) {
         const Node file = Node::load(path);
         file.allowOnly({"clips", "rigs", "scenes"});
         // An emptied file would otherwise be told of only where others use what it held.
-        if (file.entries().empty()) file.refuse("this file holds nothing: give it clips, rigs or scenes, or remove it");
+        if (std::ranges::all_of(file.entries(), [](const Node& section) { return section.items().empty(); })) {
+            file.refuse("this file holds nothing: give it clips, rigs or scenes, or remove it");
+        }
         for (const Node& section : file.entries()) {
             if (section.key() == "scenes") {
                 book.scenes = section.items();

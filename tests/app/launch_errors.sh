@@ -29,8 +29,10 @@ refuses_damaged() {
     eventually shown_or_gone
     local window
     window=$(box) || fail "$1: no message box"
-    kill -0 "$app" 2>/dev/null || fail "$1: it ended with its message box still up"
-    xdotool key --window "$window" Return
+    kill -0 "$app" 2>/dev/null || fail "$1: it ended before its message box was closed"
+    # The box may not be listening yet when it first shows.
+    closes() { xdotool key --window "$window" Return 2>/dev/null; sleep 0.2; ! kill -0 "$app" 2>/dev/null; }
+    eventually closes
     local status=0
     wait "$app" || status=$?
     ((status == 1)) || fail "$1: the exit status is $status"
@@ -38,6 +40,11 @@ refuses_damaged() {
 }
 
 DISPLAY=:4711 refuses "no display" "no display"
+
+# A screen of its own for the message boxes, which no other test can share.
+Xvfb -displayfd 3 -screen 0 1400x768x24 3>"$scratch/display" 2>/dev/null &
+eventually test -s "$scratch/display"
+export DISPLAY=:$(<"$scratch/display")
 
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 truncate --size 100 "$content/fonts/Andika-Bold.ttf"

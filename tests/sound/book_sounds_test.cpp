@@ -62,10 +62,14 @@ TEST_F(BookSounds, EveryTuneAndScoreIsEquallyLoudWithRoomAboveIt) {
 }
 
 TEST_F(BookSounds, EachEffectStandsAboveTheMusicAsFarAsItsSizeSays) {
+    // A tap is heard over its page's tune; a film's score carries a little louder, under its voices and steps.
     double loudestMusic = -HUGE_VAL;
     for (const auto& [name, wave] : music) {
+        if (!name.starts_with("tune-")) continue;
         loudestMusic = std::max(loudestMusic, studio_.throughSmallSpeaker(wave).loudness());
     }
+    const std::map<SoundSource::Size, const char*> kSizeNames{
+        {SoundSource::Size::soft, "soft"}, {SoundSource::Size::middle, "middle"}, {SoundSource::Size::big, "big"}};
     // The bands of soft, middle and big.
     const std::map<SoundSource::Size, std::pair<double, double>> bands{
         {SoundSource::Size::soft, {2, 4}}, {SoundSource::Size::middle, {4, 7}}, {SoundSource::Size::big, {7, 10}}};
@@ -80,11 +84,13 @@ TEST_F(BookSounds, EachEffectStandsAboveTheMusicAsFarAsItsSizeSays) {
     std::vector<std::pair<double, std::string>> margins;
     margins.reserve(effects.size());
     std::map<std::string, double> marginOf;
+    std::map<SoundSource::Size, std::vector<double>> inBand;
     for (const auto& [name, wave] : effects) {
         margins.emplace_back(studio_.throughSmallSpeaker(wave).loudestMoment() - loudestMusic, name);
         marginOf[name] = margins.back().first;
         ASSERT_TRUE(sources.contains(name)) << name;
         const SoundSource& source = sources.at(name);
+        inBand[*source.size].push_back(marginOf[name]);
         const auto [least, most] = bands.at(*source.size);
         EXPECT_GE(marginOf[name], least) << name;
         EXPECT_LE(marginOf[name], most) << name;
@@ -96,7 +102,7 @@ TEST_F(BookSounds, EachEffectStandsAboveTheMusicAsFarAsItsSizeSays) {
         }
     }
     std::ranges::sort(margins);
-    std::printf("the loudest music on a small speaker: %.1f LUFS; the effects above it, least first:\n", loudestMusic);
+    std::printf("the loudest tune on a small speaker: %.1f LUFS; the effects above it, least first:\n", loudestMusic);
     for (const auto& [margin, name] : margins) std::printf(" %s %.1f", name.c_str(), margin);
     // The mean margin of the softest tenth of the effects, and of the loudest.
     const auto tenth = static_cast<std::ptrdiff_t>(margins.size() / 10);
@@ -108,6 +114,19 @@ TEST_F(BookSounds, EachEffectStandsAboveTheMusicAsFarAsItsSizeSays) {
     const double loudestTenth = meanOf(margins.end() - tenth, margins.end());
     std::printf("\nthe softest tenth %+.1f LU on average, the loudest %+.1f\n", softestTenth, loudestTenth);
     EXPECT_GE(loudestTenth - softestTenth, 5);
+
+    // Inside a band the effects are spread by what makes them, a rustle under a baby's call under Mother's: no half
+    // unit of it holds half of them.
+    for (auto& [size, levels] : inBand) {
+        std::ranges::sort(levels);
+        std::ptrdiff_t crowded = 0;
+        for (auto level = levels.begin(); level != levels.end(); ++level) {
+            crowded = std::max(crowded, std::upper_bound(level, levels.end(), *level + .5) - level);
+        }
+        std::printf("%zu effects of the %s band, at most %td of them within half a unit\n", levels.size(),
+                    kSizeNames.at(size), crowded);
+        EXPECT_LE(2 * crowded, std::ssize(levels)) << kSizeNames.at(size);
+    }
 
     // Each take of a footstep is louder than every take of the next smaller one.
     const std::vector<std::string> steps{"step-tiny", "step-light", "step-heavy", "step-giant"};
@@ -150,6 +169,17 @@ TEST_F(BookSounds, TheMusicKeepsItsHighNotesAndItsAir) {
     EXPECT_GE(shares[shares.size() / 2], -30);
 }
 
+TEST_F(BookSounds, NoEffectFizzesAboveSixteenKilohertz) {
+    // A tablet gives noise up there back as a fizzy tick, where the music's air is far softer.
+    std::pair<double, std::string> most{-HUGE_VAL, ""};
+    for (const auto& [name, wave] : effects) {
+        const double share = 10 * std::log10(power(studio_.treat(wave, {"sinc 16000", {}})) / power(wave));
+        most = std::max(most, {share, name});
+        EXPECT_LE(share, -50) << name;
+    }
+    std::printf("the most of an effect's energy above 16 kHz: %.1f dB (%s)\n", most.first, most.second.c_str());
+}
+
 TEST_F(BookSounds, MotherAndTheNeighboursSpeakInRegistersApart) {
     // Half the rate at which a voice crosses zero is roughly the pitch that it is heard at.
     const auto pitch = [](const Wave& wave) {
@@ -178,9 +208,10 @@ TEST_F(BookSounds, TunesLoopWithoutAGapOrAClick) {
         SCOPED_TRACE(name);
         const double end = wave.seconds();
         ASSERT_GT(end, 30);
+        // Neither end fades to silence: 20 ms, heard as a moment with silence after it, is 10 dB under its own level.
         const Wave before = stretchOf(wave, end - .02, end);
-        EXPECT_GT(before.loudestMoment(), wave.loudness() - 25);
-        EXPECT_GT(stretchOf(wave, 0, .02).loudestMoment(), wave.loudness() - 25);
+        EXPECT_GT(before.loudestMoment(), wave.loudness() - 35);
+        EXPECT_GT(stretchOf(wave, 0, .02).loudestMoment(), wave.loudness() - 35);
 
         // A click would be a step from the last sample to the first that is larger than the steps around it.
         const Wave after = stretchOf(wave, 0, .001);

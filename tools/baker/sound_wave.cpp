@@ -11,8 +11,9 @@
 namespace fern::baker {
 namespace {
 
-/// Loudness is measured over windows of this length. The shortest effects are shorter.
-constexpr double kMomentSeconds = .4;
+/// The ear sums a short sound over about a fifth of a second, so that is how long a moment is: a 60 ms pop is heard
+/// as a fifth of a second that holds it and silence, not as loud as a fifth of a second of it would be.
+constexpr double kMomentSeconds = .2;
 /// How often `loudestMoment` looks.
 constexpr double kMomentStep = .01;
 /// Against the peak, in decibels.
@@ -85,14 +86,18 @@ double Wave::loudness() const {
 }
 
 double Wave::loudestMoment() const {
+    if (samples.empty()) return -HUGE_VAL;
+    const std::size_t window = samplesIn(kMomentSeconds) / channels;
+    if (samples.size() / channels < window) {
+        Wave padded = *this;
+        padded.samples.resize(samplesIn(kMomentSeconds));
+        return padded.loudestMoment();
+    }
     const std::size_t frames = samples.size() / channels;
-    const std::size_t window = std::min(samplesIn(kMomentSeconds) / channels, frames);
     const std::size_t step = samplesIn(kMomentStep) / channels;
-    if (window == 0) return -HUGE_VAL;
     const auto milliseconds = static_cast<unsigned long>(1000 * window / kRate);
     const Meter meter = meterFor(*this, EBUR128_MODE_M);
-    if (const int error = ebur128_set_max_window(meter.get(), std::max(milliseconds, 1UL));
-        error != EBUR128_ERROR_NO_CHANGE) {
+    if (const int error = ebur128_set_max_window(meter.get(), milliseconds); error != EBUR128_ERROR_NO_CHANGE) {
         check(error);
     }
     double loudest = -HUGE_VAL;

@@ -23,8 +23,8 @@ struct Wave {
     /// silent, or shorter than the 0.4 s that it takes to measure, gives minus infinity. One channel counts as
     /// played from two speakers, as the book plays it.
     [[nodiscard]] double loudness() const;
-    /// In LUFS, as `loudness` weighs it: of the loudest 0.4 s, or of the whole when it is shorter. This is what
-    /// tells how loud a short effect is heard.
+    /// In LUFS, as `loudness` weighs it: of the loudest 0.2 s, with silence after a wave that is shorter. This is
+    /// what tells how loud a short effect is heard.
     [[nodiscard]] double loudestMoment() const;
 
     void amplify(double decibels);

@@ -20,18 +20,18 @@ namespace fs = std::filesystem;
 using Kind = SoundSource::Kind;
 
 /// Part of every fingerprint: change it with any change in how sounds are rendered.
-constexpr const char* kRecipe = "sounds 17";
+constexpr const char* kRecipe = "sounds 20";
 
 // Loudness in LUFS, as libebur128 measures it, and peaks in dBTP. A tablet is played beside videos and games that
 // are mastered near -16 LUFS, and near -20 the music leaves room above it for what a tap makes heard. Between the
 // taps a page is its tune alone, so the tunes sit a tenth above -20, which keeps the quietest chapter near -17 too.
 constexpr double kMusicLoudness = -19.9;
-/// A film has somebody stepping or talking over its score nearly all the time, so the score sits a little under the
-/// tunes of the pages.
-constexpr double kScoreLoudness = -20.8;
+/// A film has somebody stepping or talking over its score nearly all the time, so the score sits a little over the
+/// tunes of the pages, where it carries under them, and a film stays its music with voices and steps in it.
+constexpr double kScoreLoudness = -19.1;
 constexpr double kMusicPeak = -3.5;
-// An effect is measured through a small speaker, on its loudest moment, and stands above the loudest music heard
-// the same way (-20.6 LUFS) by as much as the size of what makes it: a sniff a little, a giant's step a lot.
+// An effect is measured through a small speaker, on its loudest moment, and stands above the loudest tune of a page
+// heard the same way (-20.6 LUFS) by as much as the size of what makes it: a sniff a little, a giant's step a lot.
 constexpr double kLoudestMusicHeard = -20.6;
 /// The encoder moves an effect's loudness by up to half a decibel, and not smoothly: a tenth of a decibel more in can
 /// come out three tenths louder. So the effect is encoded at a few gains close to where it should be, each heard
@@ -42,6 +42,10 @@ constexpr std::array kNearbyGains{0.,   -.025, .025,  -.05, .05, -.075, .075,  -
 /// Below the -1 dBTP that an effect may reach, as the book decodes it, with a little room for another decoder.
 constexpr double kEffectPeak = -1.2;
 constexpr double kSilence = -80;
+/// What an effect keeps. A tablet gives noise above 16 kHz back as a fizzy tick, and a child hears nothing of an
+/// effect up there: the noise of a tear, a clap or a tambourine ends below it. Below 180 Hz, where a small speaker
+/// plays nothing, the bass is the music's: a thud that rumbled there would only cover the score that carries a film.
+constexpr const char* kEffectRange = "highpass 180 sinc -15000";
 /// Room for a treatment to raise some frequencies without clipping.
 constexpr double kTreatmentPeak = -18;
 
@@ -155,7 +159,11 @@ std::string render(const SoundSource& sound) {
         bringTo(wave, kTreatmentPeak);
     }
 
-    if (sound.kind == Kind::effect) return finishEffect(wave, sound, studio);
+    if (sound.kind == Kind::effect) {
+        wave = studio.treat(wave, {kEffectRange, sound.origin});
+        bringTo(wave, kTreatmentPeak);
+        return finishEffect(wave, sound, studio);
+    }
     finishMusic(wave, sound, played.seconds);
     return studio.encode(wave);
 }

@@ -126,6 +126,17 @@ TEST_F(Animation, AThrownThingMeetsItsMarkAndARepeatedActionRepeatsItsSound) {
     EXPECT_THAT(it.cues, testing::ElementsAre(testing::FieldsAre(14, "peep"), testing::FieldsAre(24, "peep")));
 }
 
+TEST_F(Animation, FootfallsThatComeTogetherAreHeardAsOne) {
+    const timeline::Symbol& it = clip(R"(
+    frames: 40
+    layers: [{picture: stork#leg}]
+    script: [10 sound step-light, 13 sound step-light, 13 sound peep, 16 sound step-light, 30 sound step-light]
+)");
+    EXPECT_THAT(it.cues,
+                testing::ElementsAre(testing::FieldsAre(10, "step-light"), testing::FieldsAre(13, "peep"),
+                                     testing::FieldsAre(16, "step-light"), testing::FieldsAre(30, "step-light")));
+}
+
 TEST_F(Animation, TheCameraShowsNoEdgeAtAnyDepth) {
     const timeline::Symbol& it = clip(R"(
     frames: 20

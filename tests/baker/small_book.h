@@ -7,7 +7,7 @@
 
 namespace fern::baker {
 
-/// A folder of assets with one two-legged rig, `stork`, and one sound, `peep`.
+/// A folder of assets with one two-legged rig, `stork`, and two sounds, `peep` and a footfall, `step-light`.
 class SmallBook : public testing::Test {
 protected:
     SmallBook() {
@@ -38,7 +38,10 @@ rigs:
     }
 
     void write(const std::string& file, const std::string& text) const { writeFile(folders.assets / file, text); }
-    timeline::Library bake() const { return Studio(folders.assets, {{"peep", "peep.ogg", false}}).bake(folders); }
+    timeline::Library bake() const {
+        return Studio(folders.assets, {{"peep", "peep.ogg", false}, {"step-light", "step-light.ogg", false}})
+            .bake(folders);
+    }
 
 private:
     std::filesystem::path top_ = testing::TempDir() + "fern-baker-" + std::to_string(getpid());

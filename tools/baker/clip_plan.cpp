@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <set>
+#include <string_view>
 
 namespace fern::baker {
 namespace {
@@ -12,6 +14,13 @@ using timeline::Place;
 using timeline::Point;
 
 constexpr int kDeepestInclude = 16;
+/// Footfalls that come closer together than this are heard as one: a crowd that walks together treads as one, and
+/// the ear follows the first foot down, not every foot.
+constexpr int kOneTread = 6;
+
+bool isFootfall(std::string_view sound) {
+    return sound.starts_with("step-");
+}
 constexpr Point kMiddle{timeline::kStageWidth / 2, timeline::kStageHeight / 2};
 
 /// The same for every bake, and different for each figure.
@@ -310,7 +319,14 @@ timeline::Symbol ClipPlan::finish() {
         studio_.expectSound(cue.sound, false, cue.origin);
         distinct.emplace(cue.frame, cue.sound);
     }
-    for (const auto& [frame, sound] : distinct) symbol.cues.push_back({frame, sound});
+    std::optional<int> lastFootfall;
+    for (const auto& [frame, sound] : distinct) {
+        if (isFootfall(sound)) {
+            if (lastFootfall && frame - *lastFootfall < kOneTread) continue;
+            lastFootfall = frame;
+        }
+        symbol.cues.push_back({frame, sound});
+    }
     return symbol;
 }
 

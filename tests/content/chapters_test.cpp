@@ -67,16 +67,12 @@ constexpr std::array kKnown{
     Known{"film 3", "c flies through pip"},
     Known{"chapter 4", "pip walks backwards"},
     Known{"film 4", "pip walks backwards"},
-    Known{"chapter 5", "left flies through ankyl"},
-    Known{"chapter 5", "ankyl walks backwards"},
-    Known{"chapter 5", "firefly flies through ankyl"},
     Known{"chapter 5", "lilac is hidden"},
     Known{"chapter 5", "apricot is hidden"},
     Known{"chapter 5", "pink is hidden"},
     Known{"film 5", "lilac is hidden"},
     Known{"film 5", "apricot is hidden"},
     Known{"film 5", "pink is hidden"},
-    Known{"film 5", "pip walks backwards"},
 };
 
 /// A fault as the crowd and the onlookers tell it, without the clip and the frame it was seen on, and what follows.

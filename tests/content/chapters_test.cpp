@@ -54,25 +54,13 @@ struct Known {
     std::string_view fault;
 };
 constexpr std::array kKnown{
-    Known{"chapter 1", "leaf flies through mother"},
-    Known{"chapter 1", "leaf flies through dragonfly"},
-    Known{"chapter 1", "fish flies through rham"},
-    Known{"chapter 1", "rham stands farther off than ovi"},
-    Known{"film 1", "mother walks backwards"},
-    Known{"chapter 3", "a flies through pip"},
-    Known{"chapter 3", "b flies through pip"},
-    Known{"chapter 3", "c flies through pip"},
-    Known{"chapter 3", "crest flies through baby"},
-    Known{"film 3", "b flies through pip"},
-    Known{"film 3", "c flies through pip"},
-    Known{"chapter 4", "pip walks backwards"},
+    Known{"chapter 1", "leaf flies through mother"}, Known{"chapter 1", "leaf flies through dragonfly"},
+    Known{"chapter 1", "fish flies through rham"},   Known{"chapter 1", "rham stands farther off than ovi"},
+    Known{"film 1", "mother walks backwards"},       Known{"chapter 3", "a flies through pip"},
+    Known{"chapter 3", "b flies through pip"},       Known{"chapter 3", "c flies through pip"},
+    Known{"chapter 3", "crest flies through baby"},  Known{"film 3", "b flies through pip"},
+    Known{"film 3", "c flies through pip"},          Known{"chapter 4", "pip walks backwards"},
     Known{"film 4", "pip walks backwards"},
-    Known{"chapter 5", "lilac is hidden"},
-    Known{"chapter 5", "apricot is hidden"},
-    Known{"chapter 5", "pink is hidden"},
-    Known{"film 5", "lilac is hidden"},
-    Known{"film 5", "apricot is hidden"},
-    Known{"film 5", "pink is hidden"},
 };
 
 /// A fault as the crowd and the onlookers tell it, without the clip and the frame it was seen on, and what follows.

@@ -308,6 +308,48 @@ double Crowd::drawnArea(const timeline::Stage& stage, const timeline::Figure& fi
     return static_cast<double>(bodies[0].inked.size()) * kCell * kCell;
 }
 
+double Crowd::covered(const timeline::Stage& stage, const timeline::Figure& under, const timeline::Figure& over) {
+    std::vector<Body> bodies{{.name = under.name(), .where = {}, .object = &under, .figure = true},
+                             {.name = over.name(), .where = {}, .object = &over, .figure = true}};
+    timeline::DrawList list;
+    stage.draw(list);
+    assignDraws(bodies, list);
+    if (bodies[0].draws.empty() || bodies[1].draws.empty() || bodies[1].draws.front() < bodies[0].draws.front())
+        return 0;
+    ink(bodies[0], list);
+    ink(bodies[1], list);
+    if (bodies[0].inked.empty()) return 0;
+    const auto shared = std::ranges::count_if(
+        bodies[0].inked, [&](std::uint32_t cell) { return std::ranges::binary_search(bodies[1].inked, cell); });
+    return static_cast<double>(shared) / static_cast<double>(bodies[0].inked.size());
+}
+
+double Crowd::underButton(const timeline::Stage& stage, const timeline::Figure& figure,
+                          const timeline::DisplayObject& button) {
+    std::vector<Body> bodies{{.name = figure.name(), .where = {}, .object = &figure, .figure = true}};
+    timeline::DrawList list;
+    stage.draw(list);
+    assignDraws(bodies, list);
+    ink(bodies[0], list);
+    if (bodies[0].inked.empty()) return 0;
+    const Matrix back = button.stageMatrix().inverse();
+    const auto inside = [&](std::uint32_t cell) {
+        const Point p = back.apply(middleOf(static_cast<int>(cell % kColumns), static_cast<int>(cell / kColumns)));
+        return std::ranges::any_of(button.hitShapes(), [&](const timeline::HitShape& shape) {
+            const Rect& box = shape.box;
+            if (shape.kind == timeline::HitShape::Kind::Box) {
+                return p.x >= box.left && p.x <= box.right() && p.y >= box.top && p.y <= box.bottom();
+            }
+            const Point centre = box.centre();
+            const double u = (p.x - centre.x) / (box.width / 2);
+            const double v = (p.y - centre.y) / (box.height / 2);
+            return u * u + v * v <= 1;
+        });
+    };
+    return static_cast<double>(std::ranges::count_if(bodies[0].inked, inside)) /
+           static_cast<double>(bodies[0].inked.size());
+}
+
 void Crowd::judgeOverlaps(const timeline::DrawList& list) {
     assignDraws(bodies_, list);
 

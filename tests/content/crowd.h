@@ -28,6 +28,11 @@ public:
 
     /// How much of the stage the figure covers now, shadow left out, in square units.
     static double drawnArea(const timeline::Stage& stage, const timeline::Figure& figure);
+    /// How much of the drawn shape of `under` the other covers now, if it is drawn over it: 0 to 1.
+    static double covered(const timeline::Stage& stage, const timeline::Figure& under, const timeline::Figure& over);
+    /// How much of the figure's drawn shape lies within the button's hit shapes: 0 to 1.
+    static double underButton(const timeline::Stage& stage, const timeline::Figure& figure,
+                              const timeline::DisplayObject& button);
 
     /// The share of a drawn shape that may lie on another's, of the smaller of the two, and for how many frames.
     static constexpr double kMostOverlap = 0.2;

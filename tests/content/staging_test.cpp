@@ -3,6 +3,7 @@
 #include <cmath>
 #include <optional>
 
+#include "chapters/cast.h"
 #include "crowd.h"
 #include "support/reader.h"
 
@@ -52,6 +53,52 @@ TEST(Staging, MotherIsDrawnAtHerTrueSizeBesideCap) {
         }
     }
     EXPECT_GT(seen, 5);
+}
+
+void gatherFigures(const timeline::DisplayObject& object, std::vector<const timeline::Figure*>& into) {
+    if (!object.visible()) return;
+    if (const auto* figure = dynamic_cast<const timeline::Figure*>(&object)) {
+        into.push_back(figure);
+    } else if (const timeline::Container* container = object.asContainer()) {
+        for (const auto& child : container->children()) gatherFigures(*child, into);
+    }
+}
+
+/// The last page at rest, as the family waits for the child's first tap: everybody stands apart, and Mother, nearer
+/// than Cap and beside the triceratops, is drawn at the size her place gives her.
+TEST(Staging, TheLastPageStandsApartAtRest) {
+    tests::Reader book(tests::Page::Chapter5);
+    book.wait(300);
+    std::vector<const timeline::Figure*> cast;
+    for (const chapters::Role& role : chapters::rolesOf(5)) {
+        if (role.kind == chapters::Role::Character) gatherFigures(book.object(role.instance), cast);
+    }
+    ASSERT_GE(cast.size(), 8U);
+    for (const timeline::Figure* under : cast) {
+        for (const timeline::Figure* over : cast) {
+            if (under == over) continue;
+            EXPECT_LE(Crowd::covered(book.stage(), *under, *over), 0.1) << over->name() << " over " << under->name();
+        }
+    }
+    const auto height = [&](std::string_view path) {
+        return dynamic_cast<const timeline::Figure&>(book.object(path)).stageBounds().value_or(timeline::Rect{}).height;
+    };
+    const double cap = height("tvcapbt3/cap");
+    const double mother = height("tvcapbt3/mother");
+    EXPECT_GE(mother, 0.79 * cap);
+    // Clearly larger, as she stands nearer than the sturdy triceratops does.
+    EXPECT_GT(mother, 1.1 * height("tribt2/tri"));
+
+    // A tap on Cap is heard by Cap, and not by a tap on his family.
+    const timeline::DisplayObject& button = book.object("tvcapbt3/tvcap2btn");
+    for (const timeline::Figure* figure : cast) {
+        const double share = Crowd::underButton(book.stage(), *figure, button);
+        if (figure->name() == "cap") {
+            EXPECT_GE(share, 0.6);
+        } else {
+            EXPECT_LE(share, 0.03) << figure->name();
+        }
+    }
 }
 
 }  // namespace

@@ -58,9 +58,8 @@ constexpr std::array kKnown{
     Known{"chapter 1", "fish flies through rham"},   Known{"chapter 1", "rham stands farther off than ovi"},
     Known{"film 1", "mother walks backwards"},       Known{"chapter 3", "a flies through pip"},
     Known{"chapter 3", "b flies through pip"},       Known{"chapter 3", "c flies through pip"},
-    Known{"chapter 3", "crest flies through baby"},  Known{"film 3", "b flies through pip"},
-    Known{"film 3", "c flies through pip"},          Known{"chapter 4", "pip walks backwards"},
-    Known{"film 4", "pip walks backwards"},
+    Known{"film 3", "b flies through pip"},          Known{"film 3", "c flies through pip"},
+    Known{"chapter 4", "pip walks backwards"},       Known{"film 4", "pip walks backwards"},
 };
 
 /// A fault as the crowd and the onlookers tell it, without the clip and the frame it was seen on, and what follows.

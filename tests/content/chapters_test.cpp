@@ -56,9 +56,8 @@ struct Known {
 constexpr std::array kKnown{
     Known{"chapter 1", "leaf flies through mother"}, Known{"chapter 1", "leaf flies through dragonfly"},
     Known{"chapter 1", "fish flies through rham"},   Known{"chapter 1", "rham stands farther off than ovi"},
-    Known{"film 1", "mother walks backwards"},       Known{"chapter 3", "a flies through pip"},
-    Known{"chapter 3", "b flies through pip"},       Known{"chapter 3", "c flies through pip"},
-    Known{"film 3", "b flies through pip"},          Known{"film 3", "c flies through pip"},
+    Known{"film 1", "mother walks backwards"},
+
     Known{"chapter 4", "pip walks backwards"},       Known{"film 4", "pip walks backwards"},
 };
 

@@ -57,8 +57,6 @@ constexpr std::array kKnown{
     Known{"chapter 1", "leaf flies through mother"}, Known{"chapter 1", "leaf flies through dragonfly"},
     Known{"chapter 1", "fish flies through rham"},   Known{"chapter 1", "rham stands farther off than ovi"},
     Known{"film 1", "mother walks backwards"},
-
-    Known{"chapter 4", "pip walks backwards"},       Known{"film 4", "pip walks backwards"},
 };
 
 /// A fault as the crowd and the onlookers tell it, without the clip and the frame it was seen on, and what follows.

@@ -149,10 +149,21 @@ std::vector<float> stepsOfMusic(const std::vector<float>& heard, long from, long
     return steps;
 }
 
-/// How far the music's largest step in the half second from `at`, in frames of what was heard, stands above its
-/// largest steps (the 99.9th percentile) of the half second before it, or, if there was no music then, of the half
-/// second after.
-double stepsAround(const std::vector<float>& heard, long at) {
+/// The frames within which a stop at `at` and the start that may follow it are heard, in frames of what was heard: to
+/// 30 ms after a tune started, give or take the device's buffer, or else for half a second. A tune's own first notes
+/// are the tune, not its start: the gallery's first bar is brighter than anything in chapter 5's tune.
+std::pair<long, long> aroundStop(long at) {
+    constexpr long kHalf = Loudspeaker::kSampleRate / 2;
+    constexpr long kStartHeard = Loudspeaker::kBufferFrames + 3 * Loudspeaker::kSampleRate / 100;
+    for (const TunePlayed& played : tunesPlayed()) {
+        if (played.start >= at && played.start < at + kHalf) return {at, played.start + kStartHeard};
+    }
+    return {at, at + kHalf};
+}
+
+/// How far the music's largest step within `around` stands above its largest steps (the 99.9th percentile) of the half
+/// second before, or, if there was no music then, of the half second after.
+double stepsAround(const std::vector<float>& heard, std::pair<long, long> around) {
     constexpr long kHalf = Loudspeaker::kSampleRate / 2;
     const auto largest = [&](long from) {
         std::vector<float> steps = stepsOfMusic(heard, from, from + kHalf);
@@ -161,11 +172,11 @@ double stepsAround(const std::vector<float>& heard, long at) {
         std::ranges::nth_element(steps, rank);
         return *rank;
     };
-    float usual = largest(at - kHalf);
-    if (usual < kNoMusic) usual = largest(at + kHalf);
-    const std::vector<float> around = stepsOfMusic(heard, at, at + kHalf);
-    if (usual < kNoMusic || around.empty()) return 0;
-    return *std::ranges::max_element(around) / usual;
+    float usual = largest(around.first - kHalf);
+    if (usual < kNoMusic) usual = largest(around.first + kHalf);
+    const std::vector<float> steps = stepsOfMusic(heard, around.first, around.second);
+    if (usual < kNoMusic || steps.empty()) return 0;
+    return *std::ranges::max_element(steps) / usual;
 }
 
 void pause(LiveBook& book) {
@@ -264,7 +275,8 @@ void measureStops() {
     double worst = 0;
     std::string where;
     for (const auto& [control, at] : stops) {
-        const double ratio = stepsAround(heard.recording, at - heard.start);
+        const auto [from, to] = aroundStop(at);
+        const double ratio = stepsAround(heard.recording, {from - heard.start, to - heard.start});
         if (ratio > worst) {
             worst = ratio;
             where = control;

@@ -5,13 +5,16 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
+#include <numbers>
 #include <set>
 #include <span>
 #include <thread>
 
 #include "platform/retune.h"
 #include "platform/sdl/loudspeaker.h"
+#include "platform/sound_bus.h"
 #include "scratch_folder.h"
 
 namespace fern::platform::sdl {
@@ -57,6 +60,83 @@ TEST(Limiter, TurnsDownAheadOfAPeakAndComesBackWithoutPumping) {
     EXPECT_GT(activity.bent, 2'000);
     EXPECT_LT(activity.bent, 40'000);
     EXPECT_NEAR(activity.deepest, 20 * std::log10(4 / Limiter::kCeiling), 0.1);
+}
+
+/// A low note at half of full scale, as the device streams a tune, or as an effect holds it.
+float lowNote(std::size_t frame) {
+    return 0.5F * std::sin(static_cast<float>(frame) * 2 * std::numbers::pi_v<float> * 110 / 44100);
+}
+
+TEST(SoundBus, EveryStopStartAndChangeOfVolumeGlidesOverTenToThirtyMilliseconds) {
+    struct Case {
+        const char* what;
+        /// Or an effect.
+        bool tune;
+        std::function<void(SoundBus&)> change;
+        /// The note's level before the change and after it.
+        float from;
+        float to;
+    };
+    const std::vector<Case> cases{
+        {"effects stopped", false, [](SoundBus& bus) { bus.stopEffects(); }, 1, 0},
+        {"effects muted", false, [](SoundBus& bus) { bus.setVolume(SoundSource::Code, 0); }, 1, 0},
+        {"the tune faded out", true, [](SoundBus& bus) { bus.fadeMusicOut(); }, 1, 0},
+        {"the tune muted", true, [](SoundBus& bus) { bus.setVolume(SoundSource::Timeline, 0); }, 1, 0},
+        {"the tune halved", true, [](SoundBus& bus) { bus.setVolume(SoundSource::Timeline, 0.5F); }, 1, 0.5F},
+        {"a tune started", true, [](SoundBus& bus) { bus.fadeMusicIn(); }, 0, 1},
+    };
+    constexpr std::size_t kBuffer = 1024;
+    constexpr std::size_t kFrames = 10 * kBuffer;
+    // Partway through a buffer, as a tap comes when it comes.
+    constexpr std::size_t kChange = 5 * kBuffer + 300;
+    auto note = std::make_shared<std::vector<float>>(kFrames);
+    for (std::size_t frame = 0; frame < kFrames; ++frame) (*note)[frame] = lowNote(frame);
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        SoundBus bus;
+        if (!each.tune) bus.play({note, 1}, SoundSource::Code, 1);
+        if (each.tune && each.from == 1) bus.fadeMusicIn();
+        std::vector<float> heard;
+        for (std::size_t start = 0; start < kFrames; start += kBuffer) {
+            // The device streams the tune into the buffer before the bus sees it.
+            std::vector<float> buffer(2 * kBuffer);
+            for (std::size_t frame = 0; each.tune && frame < kBuffer; ++frame) {
+                buffer[2 * frame] = buffer[2 * frame + 1] = lowNote(start + frame);
+            }
+            const std::span all(buffer);
+            if (start == kChange / kBuffer * kBuffer) {
+                bus.mix(all.first(2 * (kChange - start)));
+                each.change(bus);
+                bus.mix(all.subspan(2 * (kChange - start)));
+            } else {
+                bus.mix(all);
+            }
+            heard.insert(heard.end(), buffer.begin(), buffer.end());
+        }
+        // Before the glide, once a tune has glided in at the start, and after it, the note is heard at its own level,
+        // as the limiter delays it.
+        const auto off = [&](std::size_t frame, float level) {
+            return std::abs(heard[2 * frame] - level * lowNote(frame - Limiter::kLookAhead));
+        };
+        float offBefore = 0;
+        for (std::size_t frame = 2 * SoundBus::kGlideFrames; frame < kChange; ++frame) {
+            offBefore = std::max(offBefore, off(frame, each.from));
+        }
+        EXPECT_LT(offBefore, 1e-6F);
+        // Where the glide ends, as the limiter delays it.
+        std::size_t glided = kFrames;
+        while (off(glided - 1, each.to) < 1e-4F) --glided;
+        const std::size_t frames = glided - kChange - Limiter::kLookAhead;
+        EXPECT_GE(frames, 441U);
+        EXPECT_LE(frames, 1323U);
+        // No step is larger than the note's own, and the glide's share of it.
+        const float noteStep = 0.5F * 2 * std::numbers::pi_v<float> * 110 / 44100;
+        float largest = 0;
+        for (std::size_t frame = 1; frame < kFrames; ++frame) {
+            largest = std::max(largest, std::abs(heard[2 * frame] - heard[2 * frame - 2]));
+        }
+        EXPECT_LT(largest, 1.1F * noteStep);
+    }
 }
 
 /// SDL's "disk" device writes the mix to a file. Each sound is one steady level, so the last sample tells what plays.
@@ -111,6 +191,20 @@ protected:
         return ::testing::AssertionFailure() << "it is as loud as " << sample / kLevel;
     }
 
+    /// How much of the mix has been written.
+    std::uintmax_t written() const { return file_size(folder_ / "mix"); }
+
+    /// The largest step from one sample of a side of the mix to the next since so much had been written, in sounds.
+    float largestStepSince(std::uintmax_t bytes) const {
+        std::ifstream in(folder_ / "mix", std::ios::binary);
+        in.seekg(static_cast<std::streamoff>(bytes));
+        std::vector<float> mix;
+        for (float sample = 0; in.read(reinterpret_cast<char*>(&sample), sizeof sample);) mix.push_back(sample);
+        float largest = 0;
+        for (std::size_t at = 2; at < mix.size(); ++at) largest = std::max(largest, std::abs(mix[at] - mix[at - 2]));
+        return largest / kLevel;
+    }
+
     test::ScratchFolder folder_;
     Sound effect_ = steady("effect.wav", 20 * 44100);
     Sound tune_ = steady("tune.wav", 500);
@@ -138,6 +232,30 @@ TEST_F(Loudspeaking, MutedSoundsGoOnAndComeBack) {
     EXPECT_TRUE(comesTo(2));
 }
 
+TEST_F(Loudspeaking, EverySoundGlidesInAndOutWhereverItStopsOrStarts) {
+    // Each sound is steady, so that any step is where one stopped or changed its volume, or where a tune started.
+    // An effect starts as it was made.
+    const Sound other = steady("other.wav", 700);
+    speaker_->startTune(tune_);
+    speaker_->playEffect(effect_, SoundSource::Timeline, {});
+    speaker_->playEffect(effect_, SoundSource::Code, {});
+    EXPECT_TRUE(comesTo(3));
+    const std::uintmax_t started = written();
+    speaker_->setVolume(SoundSource::Timeline, 0);
+    EXPECT_TRUE(comesTo(1)) << "muted";
+    speaker_->setVolume(SoundSource::Timeline, 1);
+    EXPECT_TRUE(comesTo(3)) << "unmuted";
+    speaker_->startTune(other);
+    speaker_->stopTune(tune_);
+    EXPECT_TRUE(comesTo(3)) << "the other tune";
+    speaker_->stopAll();
+    EXPECT_TRUE(comesTo(0)) << "stopped";
+    speaker_->startTune(tune_);
+    EXPECT_TRUE(comesTo(1)) << "started again";
+    // Three sounds glide to nothing in no less than 10 ms, in as even steps as they can.
+    EXPECT_LT(largestStepSince(started), 3.0F / (Loudspeaker::kSampleRate / 100));
+}
+
 TEST_F(Loudspeaking, AVariedEffectIsSofterAsItIsToldAndAPagesEffectsStartAtOnce) {
     speaker_->playEffect(effect_, SoundSource::Code, {.semitones = 0, .decibels = -6});
     EXPECT_TRUE(comesTo(0.5F));
@@ -146,15 +264,17 @@ TEST_F(Loudspeaking, AVariedEffectIsSofterAsItIsToldAndAPagesEffectsStartAtOnce)
     // Another that is first wanted now is decoded first, but not one that the page has made ready. It is long, so that
     // its decoding surely outlasts the call that asks for it, also on a busy machine under the thread sanitizer.
     const Sound later = steady("later.wav", 30 * 44100);
+    // The one stopped may still be gliding out.
+    const std::size_t gliding = speaker_->effectsPlaying();
     speaker_->playEffect(later, SoundSource::Code, {});
-    EXPECT_EQ(Mix_Playing(-1), 0);
+    EXPECT_EQ(speaker_->effectsPlaying(), gliding);
     const Sound ready = steady("ready.wav", 44100);
     const std::array<const Sound*, 1> page{&ready};
     speaker_->keepReady(page);
     EXPECT_TRUE(comesTo(1));
     std::this_thread::sleep_for(300ms);
     speaker_->playEffect(ready, SoundSource::Code, {});
-    EXPECT_EQ(Mix_Playing(-1), 2);
+    EXPECT_EQ(speaker_->effectsPlaying(), 2);
 }
 
 TEST_F(Loudspeaking, AnEffectAlikeOnBothSidesIsHeldOnceAndOneThatIsNotKeepsBoth) {

@@ -14,11 +14,11 @@ using timeline::SoundSource;
 
 /// Longer than any effect lasts: one that the page no longer wants is freed once it has surely ended.
 constexpr std::chrono::seconds kIdleTime{3};
-constexpr int kEveryChannel = -1;
 constexpr int kForever = -1;
 
-void limit(void* limiter, Uint8* stream, int bytes) {
-    static_cast<Limiter*>(limiter)->process({reinterpret_cast<float*>(stream), bytes / sizeof(float)});
+/// The device has streamed the tune into the buffer; the bus lays the effects over it.
+void sum(void* bus, Uint8* stream, int bytes) {
+    static_cast<SoundBus*>(bus)->mix({reinterpret_cast<float*>(stream), bytes / sizeof(float)});
 }
 
 Uint32 configuredAudio() {
@@ -29,15 +29,6 @@ Uint32 configuredAudio() {
     return SDL_INIT_AUDIO;
 }
 
-/// Each sample as many times as there are speakers, unless it has a sample for each already.
-std::vector<float> onEverySpeaker(std::span<const float> samples, std::size_t channels) {
-    if (channels == Loudspeaker::kSpeakers) return {samples.begin(), samples.end()};
-    std::vector<float> spread;
-    spread.reserve(samples.size() * Loudspeaker::kSpeakers);
-    for (const float sample : samples) spread.insert(spread.end(), Loudspeaker::kSpeakers, sample);
-    return spread;
-}
-
 }  // namespace
 
 Loudspeaker::Device::Device() : audio_(configuredAudio()) {
@@ -45,6 +36,8 @@ Loudspeaker::Device::Device() : audio_(configuredAudio()) {
     // Mixing in floating point lets the sum pass full scale unharmed until the limiter has seen it.
     open_ =
         audio_.running() && Mix_OpenAudioDevice(kSampleRate, AUDIO_F32SYS, kSpeakers, kBufferFrames, nullptr, 0) == 0;
+    // The bus mixes the effects itself, to glide each in and out.
+    if (open_) Mix_AllocateChannels(0);
 }
 
 Loudspeaker::Device::~Device() {
@@ -53,7 +46,7 @@ Loudspeaker::Device::~Device() {
 }
 
 Loudspeaker::Loudspeaker(std::filesystem::path contentFolder) : folder_(std::move(contentFolder)) {
-    if (device_.open()) Mix_SetPostMix(limit, &limiter_);
+    if (device_.open()) Mix_SetPostMix(sum, &bus_);
 }
 
 Loudspeaker::~Loudspeaker() {
@@ -80,23 +73,25 @@ void Loudspeaker::keepReady(std::span<const Sound* const> effects) {
 }
 
 Loudspeaker::Samples Loudspeaker::decode(const std::filesystem::path& file) {
-    const ChunkHandle chunk(Mix_LoadWAV(file.c_str()));
-    if (!chunk) return {};
+    const Handle<Mix_Chunk, Mix_FreeChunk> chunk(Mix_LoadWAV(file.c_str()));
+    if (!chunk || chunk->alen < kSpeakers * sizeof(float)) return {};
     const std::span both(reinterpret_cast<const float*>(chunk->abuf), chunk->alen / sizeof(float));
-    // The mixer lays an effect that was baked in one channel on both speakers alike. Held once, a page's effects take
-    // half as much.
+    // The device's format lays an effect that was baked in one channel on both speakers alike. Held once, a page's
+    // effects take half as much.
     bool alike = true;
     for (std::size_t at = 0; alike && at + 1 < both.size(); at += kSpeakers) alike = both[at] == both[at + 1];
-    if (!alike) return {{both.begin(), both.end()}, kSpeakers};
-    Samples one{.samples = {}, .channels = 1};
-    one.samples.reserve(both.size() / kSpeakers);
-    for (std::size_t at = 0; at < both.size(); at += kSpeakers) one.samples.push_back(both[at]);
-    return one;
+    if (!alike) return {std::make_shared<const std::vector<float>>(both.begin(), both.end()), kSpeakers};
+    std::vector<float> one;
+    one.reserve(both.size() / kSpeakers);
+    for (std::size_t at = 0; at < both.size(); at += kSpeakers) one.push_back(both[at]);
+    return {std::make_shared<const std::vector<float>>(std::move(one)), 1};
 }
 
 std::size_t Loudspeaker::bytesHeld() const {
     std::size_t bytes = 0;
-    for (const auto& [sound, effect] : effects_) bytes += effect.samples.samples.size() * sizeof(float);
+    for (const auto& [sound, effect] : effects_) {
+        if (effect.samples.samples) bytes += effect.samples.samples->size() * sizeof(float);
+    }
     return bytes;
 }
 
@@ -121,78 +116,69 @@ void Loudspeaker::stopTune(const Sound& sound) {
 
 void Loudspeaker::stopAll() {
     if (!device_.open()) return;
-    Mix_HaltChannel(kEveryChannel);
+    bus_.stopEffects();
     for (auto& [sound, effect] : effects_) effect.waiting.clear();
     tunes_.clear();
-    stream_.reset();
+    streamNewestTune();
 }
 
 void Loudspeaker::setVolume(SoundSource source, double volume) {
     if (!device_.open()) return;
-    volumeOf(source) = static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
-    Mix_VolumeMusic(timelineVolume_);
-    for (int channel = 0; channel < std::ssize(channels_); ++channel) setVolumeOf(channel);
+    bus_.setVolume(source, static_cast<float>(volume));
 }
 
 void Loudspeaker::update() {
     for (auto& [sound, effect] : effects_) startWaiting(effect);
     const auto longAgo = std::chrono::steady_clock::now() - kIdleTime;
     std::erase_if(effects_, [&](const auto& entry) { return !entry.second.kept && entry.second.lastWanted < longAgo; });
-    // A tune that is damaged partway ends there, where it would have looped: it starts again from its beginning, so
-    // that the page is not silent for the rest of the visit. One that cannot start at all is given up.
-    if (stream_ && Mix_PlayingMusic() == 0 && Mix_PlayMusic(stream_.get(), kForever) != 0) stream_.reset();
+    bus_.dropEnded();
+    if (leaving_ && bus_.musicSilent()) {
+        leaving_ = false;
+        stream_.reset();
+        if (!tunes_.empty()) stream_.reset(Mix_LoadMUS((folder_ / tunes_.back()->file).c_str()));
+        startStream();
+    } else if (stream_ && !leaving_ && Mix_PlayingMusic() == 0) {
+        // A tune that is damaged partway ends there, where it would have looped: it starts again from its beginning,
+        // so that the page is not silent for the rest of the visit.
+        startStream();
+    }
 }
 
 void Loudspeaker::startWaiting(Effect& effect) {
     if (isReady(effect.decoding)) effect.samples = effect.decoding.get();
     if (effect.decoding.valid()) return;
     for (const Start& waiting : std::exchange(effect.waiting, {})) {
-        if (effect.samples.samples.empty()) break;
+        if (!effect.samples.samples) break;
         start(effect.samples, waiting);
     }
 }
 
 void Loudspeaker::start(const Samples& effect, Start start) {
-    const int number = freeChannel();
-    Channel& channel = channels_[number];
-    channel.source = start.source;
-    channel.gain = std::pow(10, start.variation.decibels / 20);
-    channel.copy.reset();
     // Bent in its own channels, before it is laid on both speakers: a mono effect is bent at half the work.
-    const std::vector<float> bent = start.variation.semitones != 0
-                                        ? platform::retuned(effect.samples, effect.channels, start.variation.semitones)
-                                        : std::vector<float>{};
-    channel.varied = onEverySpeaker(start.variation.semitones != 0 ? bent : effect.samples, effect.channels);
-    channel.copy.reset(Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(channel.varied.data()),
-                                         static_cast<Uint32>(channel.varied.size() * sizeof(float))));
-    if (!channel.copy) return;
-    setVolumeOf(number);
-    Mix_PlayChannel(number, channel.copy.get(), 0);
-}
-
-void Loudspeaker::setVolumeOf(int channel) {
-    const Channel& playing = channels_[channel];
-    Mix_Volume(channel, static_cast<int>(std::lround(volumeOf(playing.source) * playing.gain)));
-}
-
-int Loudspeaker::freeChannel() {
-    const int count = static_cast<int>(channels_.size());
-    for (int channel = 0; channel < count; ++channel) {
-        if (Mix_Playing(channel) == 0) return channel;
+    Samples played = effect;
+    if (start.variation.semitones != 0) {
+        played.samples = std::make_shared<const std::vector<float>>(
+            platform::retuned(*effect.samples, effect.channels, start.variation.semitones));
     }
-    channels_.emplace_back();
-    Mix_AllocateChannels(count + 1);
-    return count;
+    if (played.samples->size() < played.channels) return;
+    bus_.play(std::move(played), start.source, static_cast<float>(std::pow(10, start.variation.decibels / 20)));
 }
 
 void Loudspeaker::streamNewestTune() {
-    stream_.reset();
+    // What plays glides out first; the newest tune starts once it is silent.
+    if (stream_) {
+        bus_.fadeMusicOut();
+        leaving_ = true;
+        return;
+    }
     if (!tunes_.empty()) stream_.reset(Mix_LoadMUS((folder_ / tunes_.back()->file).c_str()));
-    if (stream_) Mix_PlayMusic(stream_.get(), kForever);
+    startStream();
 }
 
-int& Loudspeaker::volumeOf(SoundSource source) {
-    return source == SoundSource::Timeline ? timelineVolume_ : codeVolume_;
+void Loudspeaker::startStream() {
+    // One that cannot start at all is given up.
+    if (stream_ && Mix_PlayMusic(stream_.get(), kForever) != 0) stream_.reset();
+    if (stream_) bus_.fadeMusicIn();
 }
 
 }  // namespace fern::platform::sdl

@@ -6,23 +6,24 @@
 #include <map>
 #include <vector>
 
-#include "platform/limiter.h"
 #include "platform/sdl/handles.h"
 #include "platform/sdl/workers.h"
+#include "platform/sound_bus.h"
 #include "timeline/speaker.h"
 
 namespace fern::platform::sdl {
 
-/// Streams tunes, and decodes the effects of a page as it opens, or an effect when it is first wanted. Without a
-/// sound device it does nothing, and a sound whose file is missing or damaged is silent, save that a tune damaged
-/// partway plays up to the damage and then loops from its start.
+/// Streams tunes, and decodes the effects of a page as it opens, or an effect when it is first wanted; the bus sums
+/// them, and glides each in and out, so that no sound is cut in a step. A tune that gives way to another glides out
+/// first, and the other starts once it is silent. Without a sound device it does nothing, and a sound whose file is
+/// missing or damaged is silent, save that a tune damaged partway plays up to the damage and then loops from its start.
 class Loudspeaker final : public timeline::Speaker {
 public:
     /// The rate at which the sounds are baked, so that only the final mix may need resampling.
     static constexpr int kSampleRate = 44100;
     /// Left and right: every sound is played on both. An effect baked in one channel is held in one, and laid on both
-    /// as it starts.
-    static constexpr int kSpeakers = 2;
+    /// as it plays.
+    static constexpr int kSpeakers = SoundBus::kSpeakers;
     static constexpr int kBufferFrames = 1024;
 
     explicit Loudspeaker(std::filesystem::path contentFolder);
@@ -35,16 +36,16 @@ public:
     void stopAll() override;
     void setVolume(timeline::SoundSource source, double volume) override;
 
-    /// Starts the effects that have been decoded meanwhile, frees those that are no longer wanted, and starts a tune
-    /// again that its damage has ended.
+    /// Starts the effects that have been decoded meanwhile, frees those that are no longer wanted, starts the newest
+    /// tune once the one before has glided out, and starts a tune again that its damage has ended.
     void update();
     /// What the decoded effects take, the copies being played left out.
     std::size_t bytesHeld() const;
-    Limiter& limiter() { return limiter_; }
+    /// The effects that play, or glide out.
+    std::size_t effectsPlaying() const { return bus_.effects(); }
+    Limiter& limiter() { return bus_.limiter(); }
 
 private:
-    using ChunkHandle = Handle<Mix_Chunk, Mix_FreeChunk>;
-
     class Device {
     public:
         Device();
@@ -61,12 +62,8 @@ private:
         timeline::Variation variation;
     };
 
-    /// An effect as decoded: the samples of each frame in turn, of one channel or of both speakers. None if its file is
-    /// missing or damaged.
-    struct Samples {
-        std::vector<float> samples;
-        std::size_t channels = kSpeakers;
-    };
+    /// An effect as decoded. None if its file is missing or damaged.
+    using Samples = SoundBus::Samples;
 
     struct Effect {
         std::future<Samples> decoding;
@@ -78,35 +75,23 @@ private:
         bool kept = false;
     };
 
-    struct Channel {
-        /// Who started what it plays, which decides its volume, with the variation's own.
-        timeline::SoundSource source = timeline::SoundSource::Code;
-        double gain = 1;
-        /// The effect as this channel plays it, on both speakers and varied, and the samples that it points into.
-        std::vector<float> varied;
-        ChunkHandle copy;
-    };
-
     static Samples decode(const std::filesystem::path& file);
     Effect& effectFor(const timeline::Sound& sound);
     void startWaiting(Effect& effect);
     void start(const Samples& effect, Start start);
-    int freeChannel();
-    void setVolumeOf(int channel);
     void streamNewestTune();
-    int& volumeOf(timeline::SoundSource source);
+    void startStream();
 
     std::filesystem::path folder_;
-    /// Belongs to the device's thread, and so outlives the device.
-    Limiter limiter_;
+    /// The device's thread sums into it, and so it outlives the device.
+    SoundBus bus_;
     Device device_;
     std::map<const timeline::Sound*, Effect> effects_;
-    std::vector<Channel> channels_;
     /// There is one stream, so only the last of these is heard.
     std::vector<const timeline::Sound*> tunes_;
     Handle<Mix_Music, Mix_FreeMusic> stream_;
-    int timelineVolume_ = MIX_MAX_VOLUME;
-    int codeVolume_ = MIX_MAX_VOLUME;
+    /// The stream glides out, to give way to the newest tune or to none.
+    bool leaving_ = false;
     Workers decoder_{1};
 };
 

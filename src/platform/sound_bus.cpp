@@ -70,9 +70,10 @@ void SoundBus::dropEnded() {
     std::vector<Voice> ended;
     {
         const std::scoped_lock lock(mutex_);
-        const auto gone = std::ranges::partition(voices_, [](const Voice& voice) { return !voice.ended(); });
-        std::move(gone.begin(), gone.end(), std::back_inserter(ended));
-        voices_.erase(gone.begin(), gone.end());
+        const auto gone =
+            std::partition(voices_.begin(), voices_.end(), [](const Voice& voice) { return !voice.ended(); });
+        std::move(gone, voices_.end(), std::back_inserter(ended));
+        voices_.erase(gone, voices_.end());
     }
 }
 

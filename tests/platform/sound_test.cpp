@@ -253,7 +253,7 @@ TEST_F(Loudspeaking, EverySoundGlidesInAndOutWhereverItStopsOrStarts) {
     speaker_->startTune(tune_);
     EXPECT_TRUE(comesTo(1)) << "started again";
     // Three sounds glide to nothing in no less than 10 ms, in as even steps as they can.
-    EXPECT_LT(largestStepSince(started), 3.0F / (Loudspeaker::kSampleRate / 100));
+    EXPECT_LT(largestStepSince(started), 3.0F * 100 / Loudspeaker::kSampleRate);
 }
 
 TEST_F(Loudspeaking, AVariedEffectIsSofterAsItIsToldAndAPagesEffectsStartAtOnce) {

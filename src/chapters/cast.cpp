@@ -1,12 +1,9 @@
 #include "chapters/cast.h"
 
-#include "chapters/chapter2/lid.h"
-#include "timeline/clip_classes.h"
-
 namespace fern::chapters {
 
 timeline::ClipClasses cast() {
-    timeline::ClipClasses all = timeline::classesOf<chapter2::egg3mv1_6_325>();
+    timeline::ClipClasses all;
     for (int chapter = 1; chapter <= kChapters; ++chapter) {
         for (const Role& role : rolesOf(chapter)) {
             if (role.make != nullptr) timeline::addClass(all, role.symbol, role.make);

@@ -22,11 +22,14 @@ struct Role {
         Scenery,
         /// The chapter's tune, with nothing to see.
         Music,
+        /// A clip within another of the cast, with a class of its own: it comes and goes with that one.
+        Part,
     };
     /// The chapter's film has the cast, but not its music or its trees.
     enum Presence { PageAndFilm, PageOnly };
     using Make = std::shared_ptr<timeline::Clip> (*)();
 
+    /// Its instance name on the root, or within the one of the cast that holds it.
     std::string_view instance;
     /// Empty for a clip without a class of its own.
     std::string_view symbol = {};

@@ -10,6 +10,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "chapters/cast.h"
@@ -99,13 +100,16 @@ TEST(Content, EveryPageHasItsCastWithTheRestsAndButtonsThatTheirClassesName) {
         const std::span<const chapters::Role> cast = chapters::rolesOf(static_cast<int>(chapter));
         for (const Page page : kPagesOfChapters[chapter - 1]) {
             Reader reader(page);
-            std::vector<timeline::Ref<timeline::DisplayObject>> onFirstFrame;
-            for (const chapters::Role& role : cast) onFirstFrame.emplace_back(&reader.object(role.instance));
+            std::vector<std::pair<const chapters::Role*, timeline::Ref<timeline::DisplayObject>>> onFirstFrame;
+            for (const chapters::Role& role : cast) {
+                // A part comes with the one that holds it.
+                if (role.kind != chapters::Role::Part) onFirstFrame.emplace_back(&role, &reader.object(role.instance));
+            }
             reader.wait(39);
-            for (std::size_t i = 0; i < cast.size(); ++i) {
-                SCOPED_TRACE(cast[i].instance);
-                EXPECT_TRUE(onFirstFrame[i]);
-                expectRole(reader, cast[i]);
+            for (const auto& [role, shown] : onFirstFrame) {
+                SCOPED_TRACE(role->instance);
+                EXPECT_TRUE(shown);
+                expectRole(reader, *role);
             }
             EXPECT_TRUE(reader.find("soundbt1/soundstopbtn"));
         }
@@ -118,6 +122,8 @@ TEST(Content, EveryClassHasItsSymbolAndTheThirdEggItsLid) {
     }
     Reader reader(Page::Chapter2);
     reader.clip("egg3bt1").stopAt(40);
+    const chapters::Role& lid = chapters::chapter2::egg3mv1_6_325::kRole;
+    EXPECT_EQ(reader.clip("egg3bt1/" + std::string(lid.instance)).symbolName(), lid.symbol);
     EXPECT_NE(reader.lookUp("egg3bt1/egg3mv1_6_325/__id1_"), nullptr);
 }
 

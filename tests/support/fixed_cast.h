@@ -58,6 +58,8 @@ inline const std::vector<std::vector<Fixed>> kCasts{
      {"tree5bt",     Halt::Rewind, Halt::Absent, {{1, {"tree4btn"}}}},
      {"egg3bt1",     Halt::Rewind, Halt::Rewind, {{1, {"egg3mv1btn"}}, {15, {"egg3mv2btn"}}, {25, {"egg3mv3btn"}},
                                                   {46, {"egg3mv4btn"}}}, {{89, 46}, {282, 46}}},
+     // Within the third egg, and gone with it.
+     {"lid",         Halt::Absent, Halt::Absent},
      {"egg2bt1",     Halt::Rewind, Halt::Rewind, {{1, {"egg2mv1btn"}}, {14, {"egg2mv2btn"}}, {25, {"egg2mv3btn"}},
                                                   {36, {"egg2mv4btn"}}}, {{70, 36}, {265, 36}}},
      {"egg1bt1",     Halt::Rewind, Halt::Rewind, {{1, {"egg1mv1btn"}}, {15, {"egg1mv2btn"}}, {26, {"egg1mv3btn"}},

@@ -1,25 +1,14 @@
-#include <array>
 #include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include "small_stage.h"
-#include "timeline/clip_classes.h"
 
 namespace fern::timeline {
 namespace {
 
 using ClipTest = SmallStage;
-
-/// A family whose table names one symbol twice.
-struct Twins final : Clip {
-    struct Row {
-        std::string_view symbol;
-    };
-    static constexpr std::array kFamily{Row{"twin_1"}, Row{"twin_2"}, Row{"twin_1"}};
-    explicit Twins(const Row& /*row*/) {}
-};
 
 TEST_F(ClipTest, ScriptsRunOnEachArrivalAndAChildPlaysOnWhileItsParentRests) {
     define("root", 9, {nested("tree", define("tree", 3))});
@@ -226,7 +215,6 @@ TEST_F(ClipTest, TwoClassesForOneSymbolStopWithItsName) {
     };
     construct("tree", [](Clip& /*tree*/) {});
     EXPECT_EQ(refusal([&] { construct("tree", [](Clip& /*tree*/) {}); }), "two classes for the symbol tree");
-    EXPECT_EQ(refusal([] { classesOf<Twins>(); }), "two classes for the symbol twin_1");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "chapters/chapter2/eggs.h"
+#include "chapters/chapter2/lid.h"
 #include "chapters/chapter2/mother.h"
 #include "chapters/chapter2/one_taps.h"
 #include "chapters/role.h"
@@ -19,6 +20,7 @@ inline constexpr auto kCast = std::to_array<Role>({
     kBlossomTree.role,
     kBeetleTree.role,
     kThirdEgg.role,
+    egg3mv1_6_325::kRole,
     kSecondEgg.role,
     kFirstEgg.role,
     {.instance = first_neighbour::kName, .leaving = Role::Stop, .kind = Role::Loop},

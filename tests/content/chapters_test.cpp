@@ -23,7 +23,8 @@ constexpr int kFramesToBeHeard = 6;
 const std::array kPages{tests::Page::Chapter1, tests::Page::Chapter2, tests::Page::Chapter3, tests::Page::Chapter4,
                         tests::Page::Chapter5};
 
-/// Whether a child watches it act: the set, the music and what the page's own script moves are not watched.
+/// Whether it is one of the cast who act, and so is watched as a character: the set, the music, the scenery and what
+/// the page's own script moves are watched as scenery.
 bool acts(const chapters::Role& role) {
     return role.kind == chapters::Role::Character || role.kind == chapters::Role::Loop;
 }
@@ -97,9 +98,11 @@ protected:
             crowd_.look();
         }
         for (const chapters::Role& role : chapters::rolesOf(GetParam())) {
-            if (!acts(role)) continue;
-            cast_.push_back(&book_.clip(role.instance));
-            onlookers_.emplace_back(*cast_.back(), faults);
+            if (acts(role)) cast_.push_back(&book_.clip(role.instance));
+        }
+        for (const Clip* figure : figuresOn(book_.stage().root())) {
+            const bool acting = std::ranges::find(cast_, figure) != cast_.end();
+            onlookers_.emplace_back(*figure, faults, acting ? Onlooker::Kind::Character : Onlooker::Kind::Scenery);
         }
     }
 
@@ -165,19 +168,19 @@ TEST_P(PlayedChapter, NobodyJumpsOrFreezesAndEveryTapIsEasyAndHeard) {
 
 INSTANTIATE_TEST_SUITE_P(Chapter, PlayedChapter, testing::Range(1, 6), testing::PrintToStringParamName());
 
-/// Watches every frame of some clips, by name, while the book plays.
+/// Watches every frame of the clips that draw figures while the book plays, each from when it first shows: the
+/// outermost that holds a figure itself, so that a film is watched for each of its cast.
 class Watched {
 public:
-    Watched(tests::Reader& book, const std::vector<std::string>& cast) : book_(book) {
-        for (const std::string& name : cast) {
-            onlookers_.emplace_back(book.clip(name), faults);
-            crowd_.watch(book.clip(name));
-        }
+    /// Those named in `characters` are watched as characters, and the rest as scenery.
+    Watched(tests::Reader& book, std::set<std::string> characters) : book_(book), characters_(std::move(characters)) {
+        discover(book.stage().root());
     }
 
     void tick(int frames) {
         for (int i = 0; i < frames; ++i) {
             book_.tick();
+            discover(book_.stage().root());
             for (Onlooker& onlooker : onlookers_) onlooker.look();
             crowd_.look();
         }
@@ -190,32 +193,44 @@ public:
     std::set<std::string> faults;
 
 private:
+    void discover(const Clip& parent) {
+        for (const auto& child : parent.children()) {
+            const auto* clip = dynamic_cast<const Clip*>(child.get());
+            if (clip == nullptr || !drawsAFigure(*clip)) continue;
+            const bool holdsOne = std::ranges::any_of(clip->children(), [](const auto& each) {
+                return dynamic_cast<const timeline::Figure*>(each.get()) != nullptr;
+            });
+            if (!holdsOne) {
+                discover(*clip);
+                continue;
+            }
+            if (std::ranges::any_of(seen_, [&](const auto& ref) { return ref.get() == clip; })) continue;
+            seen_.emplace_back(clip);
+            const bool character = characters_.contains(clip->name());
+            onlookers_.emplace_back(*clip, faults, character ? Onlooker::Kind::Character : Onlooker::Kind::Scenery);
+            crowd_.watch(*clip);
+        }
+    }
+
     tests::Reader& book_;
+    std::set<std::string> characters_;
+    std::vector<timeline::Ref<const Clip>> seen_;
     std::vector<Onlooker> onlookers_;
     Crowd crowd_{book_.stage(), faults};
 };
 
 TEST(Films, NobodyJumpsOrFreezes) {
-    struct Film {
-        tests::Page page;
-        int frames;
-        std::vector<std::string> alsoWatched;
-    };
-    const std::vector<Film> films{
-        {tests::Page::Film1, 980, {"lilac", "apricot", "pink", "blue"}},
-        {tests::Page::Film2, 559, {}},
-        {tests::Page::Film3, 591, {}},
-        {tests::Page::Film4, 664, {}},
-        {tests::Page::Film5, 1212, {}},
-    };
+    const std::array films{std::pair{tests::Page::Film1, 980}, std::pair{tests::Page::Film2, 559},
+                           std::pair{tests::Page::Film3, 591}, std::pair{tests::Page::Film4, 664},
+                           std::pair{tests::Page::Film5, 1212}};
     for (std::size_t number = 0; number < films.size(); ++number) {
-        tests::Reader book(films[number].page);
-        std::vector<std::string> cast = films[number].alsoWatched;
+        tests::Reader book(films[number].first);
+        std::set<std::string> cast;
         for (const chapters::Role& role : chapters::rolesOf(static_cast<int>(number) + 1)) {
-            if (acts(role) && book.lookUp(role.instance) != nullptr) cast.emplace_back(role.instance);
+            if (acts(role)) cast.emplace(role.instance);
         }
         Watched film(book, cast);
-        film.tick(films[number].frames - 1);
+        film.tick(films[number].second - 1);
         report(film.faults, "film " + std::to_string(number + 1));
     }
 }
@@ -223,7 +238,7 @@ TEST(Films, NobodyJumpsOrFreezes) {
 TEST(Gallery, NobodyJumpsOrFreezesInATrick) {
     const std::vector<std::string> cast{"ankylmbt1", "trimbt1", "ovimbt1", "bronmbt1", "tvmbt1"};
     tests::Reader book(tests::Page::Gallery);
-    Watched gallery(book, cast);
+    Watched gallery(book, {cast.begin(), cast.end()});
     gallery.tick(40);
     for (const std::string& performer : cast) {
         gallery.tap(performer);

@@ -76,8 +76,9 @@ bool cutBetween(const timeline::Matrix& from, const timeline::Matrix& to) {
 
 }  // namespace
 
-Onlooker::Onlooker(const timeline::Clip& character, std::set<std::string>& faults)
+Onlooker::Onlooker(const timeline::Clip& character, std::set<std::string>& faults, Kind kind)
     : character_(character),
+      kind_(kind),
       present_(&character),
       faults_(faults),
       frame_(character.currentFrame()),
@@ -102,7 +103,8 @@ void Onlooker::gatherShapes(const DisplayObject& object, float alpha,
     alpha *= object.tint().alpha;
     if (!object.visible() || alpha < 0.3F) return;
     const bool figure = dynamic_cast<const timeline::Figure*>(&object) != nullptr;
-    if (figure || dynamic_cast<const timeline::PictureObject*>(&object) != nullptr) {
+    const bool loose = kind_ == Kind::Character && dynamic_cast<const timeline::PictureObject*>(&object) != nullptr;
+    if (figure || loose) {
         View pieces;
         gather(object, alpha / object.tint().alpha, pieces);
         if (pieces.empty()) return;
@@ -261,7 +263,8 @@ void Onlooker::look() {
 
     const bool acting = character_.playing();
     const bool moved = greatestMove(stillView_, now, piece) > (acting ? kLeastActing : kLeastLife);
-    if (moved || turnedOver(stillView_, now) || now.empty() || now.size() != stillView_.size() || acting != playing_) {
+    if (kind_ == Kind::Scenery || moved || turnedOver(stillView_, now) || now.empty() ||
+        now.size() != stillView_.size() || acting != playing_) {
         stillView_ = now;
         stillFrames_ = 0;
     } else if (++stillFrames_ == (acting ? 1 : 2) * timeline::kFramesPerSecond) {

@@ -12,7 +12,11 @@ namespace fern {
 /// Watches one character frame by frame, as a child would, and notes what breaks the spell.
 class Onlooker {
 public:
-    Onlooker(const timeline::Clip& character, std::set<std::string>& faults);
+    /// A character rests and acts, so holding still says something, and so does a loose picture that pops. Of the set
+    /// and of what a page's own script moves, only the figures are watched, and for jumps, pops and thin turns alone.
+    enum class Kind { Character, Scenery };
+
+    Onlooker(const timeline::Clip& character, std::set<std::string>& faults, Kind kind = Kind::Character);
 
     /// After each tick.
     void look();
@@ -64,6 +68,7 @@ private:
     void watchShapes(bool cut);
 
     const timeline::Clip& character_;
+    Kind kind_;
     /// Empties when the character leaves with its page.
     timeline::Ref<const timeline::Clip> present_;
     std::set<std::string>& faults_;

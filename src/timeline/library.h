@@ -77,6 +77,8 @@ struct Layer {
 struct Cue {
     int frame = 1;
     std::string sound;
+    /// Decibels under the sound's own size: a sound that its clip has just made is heard again a little softer.
+    float softer = 0;
 };
 
 /// A moment that the content says is staged so on purpose, for those who check how the cast moves: two figures (or a

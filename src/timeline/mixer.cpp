@@ -27,11 +27,12 @@ void addCues(const Library& library, const Symbol& symbol, Names& names) {
 Mixer::Mixer(const Library& library, Speaker& speaker, DebugSink debug, RandomSource random)
     : library_(library), speaker_(speaker), debug_(std::move(debug)), random_(std::move(random)) {}
 
-void Mixer::play(std::string_view sound, SoundSource source) {
+void Mixer::play(std::string_view sound, SoundSource source, double softer) {
     const Sound* found = find(sound);
     if (found == nullptr) return;
     Variation variation;
     if (found->varies) variation = {kPitchSpread * (random_() - .5), -kLevelSpread * random_()};
+    variation.decibels -= softer;
     Takes& takes = takesOf(*found);
     if (takes.sounds.size() > 1) {
         // Any but the one heard last, which would be heard as a repeat.

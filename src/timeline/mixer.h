@@ -23,7 +23,8 @@ public:
 
     /// Starts an effect of the library, or one of its takes, never the one heard last. A name that is not there writes
     /// a debug line.
-    void play(std::string_view sound, SoundSource source = SoundSource::Code);
+    /// `softer` is in decibels, under the variation.
+    void play(std::string_view sound, SoundSource source = SoundSource::Code, double softer = 0);
     /// Has the speaker make ready the effects of a page that opens on `frame` of `root`, in `scene`: those that the
     /// root cues in the rest of the scene, those of the clips that show on that frame and of all that they hold, and
     /// those that no clip cues, which code plays, each with all its takes. A clip that comes later on the page, as in a

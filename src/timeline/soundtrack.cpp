@@ -28,7 +28,7 @@ void Soundtrack::flush() {
         const std::vector<Cue>& cues = clip->symbol_->cues;
         for (auto cue = std::ranges::lower_bound(cues, firstFrame, {}, &Cue::frame);
              cue != cues.end() && cue->frame <= clip->currentFrame(); ++cue) {
-            mixer_.play(cue->sound, SoundSource::Timeline);
+            mixer_.play(cue->sound, SoundSource::Timeline, cue->softer);
         }
     }
     arrivals_.clear();

@@ -123,18 +123,21 @@ TEST_F(Animation, AThrownThingMeetsItsMarkAndARepeatedActionRepeatsItsSound) {
     script: [1-25 stick move @s.beak arc=90, 1-30 s x=700, 11-30 s do nod]
 )");
     EXPECT_LT(length(placement(it.layers[0], 25).apply(Point{}) - seen(it.layers[1], "body", {80, -120}, 25)), 0.5);
-    EXPECT_THAT(it.cues, testing::ElementsAre(testing::FieldsAre(14, "peep"), testing::FieldsAre(24, "peep")));
+    // The repeat comes soon after, and is heard a little softer.
+    EXPECT_THAT(it.cues, testing::ElementsAre(testing::FieldsAre(14, "peep", 0), testing::FieldsAre(24, "peep", 3)));
 }
 
-TEST_F(Animation, FootfallsThatComeTogetherAreHeardAsOne) {
+TEST_F(Animation, FootfallsThatComeTogetherAreHeardAsOneAndRepeatsSoftly) {
     const timeline::Symbol& it = clip(R"(
-    frames: 40
+    frames: 220
     layers: [{picture: stork#leg}]
-    script: [10 sound step-light, 13 sound step-light, 13 sound peep, 16 sound step-light, 30 sound step-light]
+    script: [10 sound step-light, 13 sound step-light, 13 sound peep, 16 sound step-light, 40 sound step-light,
+             70 sound step-light, 200 sound step-light]
 )");
-    EXPECT_THAT(it.cues,
-                testing::ElementsAre(testing::FieldsAre(10, "step-light"), testing::FieldsAre(13, "peep"),
-                                     testing::FieldsAre(16, "step-light"), testing::FieldsAre(30, "step-light")));
+    EXPECT_THAT(it.cues, testing::ElementsAre(
+                             testing::FieldsAre(10, "step-light", 0), testing::FieldsAre(13, "peep", 0),
+                             testing::FieldsAre(16, "step-light", 3), testing::FieldsAre(40, "step-light", 6),
+                             testing::FieldsAre(70, "step-light", 6), testing::FieldsAre(200, "step-light", 0)));
 }
 
 TEST_F(Animation, TheCameraShowsNoEdgeAtAnyDepth) {

@@ -235,10 +235,10 @@ TEST(Pack, FromAnotherLayoutIsRefused) {
     // be raised too, and the new checksum written here.
     std::uint64_t records = 0;
     std::memcpy(&records, bytes.data() + bytes.find('\n') + 1, sizeof records);
-    EXPECT_EQ(records, 0x07209a25cdcc3ef2ULL) << std::hex << records;
+    EXPECT_EQ(records, 0x2116e94f67733412ULL) << std::hex << records;
 
     const std::size_t version = bytes.find('\n') - 1;
-    for (const char other : {'2', '4'}) {
+    for (const char other : {'3', '5'}) {
         bytes[version] = other;
         EXPECT_THROW(content::unpack(bytes), content::ContentError) << other;
     }

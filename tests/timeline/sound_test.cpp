@@ -31,7 +31,7 @@ protected:
 };
 
 TEST_F(SoundTest, AFramesSoundsStartAfterItsScriptUnlessTheScriptLeavesIt) {
-    const int mother = defineCued("mother", 9, {{2, "honk"}, {3, "thump"}, {5, "splash"}, {6, "thump"}});
+    const int mother = defineCued("mother", 9, {{2, "honk"}, {3, "thump"}, {5, "splash", 3}, {6, "thump"}});
     define("root", 2, {nested("mother", mother, 1, 1), nested("", defineCued("still", 1, {{1, "splash"}}))});
     construct("mother", [&](Clip& self) {
         self.setScript(2, [&] { stage.mixer().stopAll(); });
@@ -43,6 +43,9 @@ TEST_F(SoundTest, AFramesSoundsStartAfterItsScriptUnlessTheScriptLeavesIt) {
     EXPECT_EQ(takeLog(), Lines{"splash"});
     tick(9);
     EXPECT_EQ(takeLog(), (Lines{"silence", "honk", "splash"}));
+    // The clip's second splash is a repeat, and a softer one.
+    EXPECT_EQ(variations.front().decibels, 0);
+    EXPECT_EQ(variations.back().decibels, -3);
 }
 
 TEST_F(SoundTest, AFollowerSoundsTheFramesThatItStepsOverButRunsNoScripts) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <optional>
 #include <set>
 #include <string_view>
@@ -17,6 +18,12 @@ constexpr int kDeepestInclude = 16;
 /// Footfalls that come closer together than this are heard as one: a crowd that walks together treads as one, and
 /// the ear follows the first foot down, not every foot.
 constexpr int kOneTread = 6;
+
+/// A sound that the clip made less than this long ago is heard again this much softer than the last time, down to
+/// the softest: a film that says or does a thing again and again would otherwise cover its score with it.
+constexpr int kRepeatFrames = 3 * timeline::kFramesPerSecond;
+constexpr float kRepeatSofter = 3;
+constexpr float kSoftestRepeat = 6;
 
 bool isFootfall(std::string_view sound) {
     return sound.starts_with("step-");
@@ -320,12 +327,19 @@ timeline::Symbol ClipPlan::finish() {
         distinct.emplace(cue.frame, cue.sound);
     }
     std::optional<int> lastFootfall;
+    std::map<std::string_view, timeline::Cue> lastHeard;
     for (const auto& [frame, sound] : distinct) {
         if (isFootfall(sound)) {
             if (lastFootfall && frame - *lastFootfall < kOneTread) continue;
             lastFootfall = frame;
         }
-        symbol.cues.push_back({frame, sound});
+        timeline::Cue cue{frame, sound};
+        if (const auto heard = lastHeard.find(sound);
+            heard != lastHeard.end() && frame - heard->second.frame < kRepeatFrames) {
+            cue.softer = std::min(heard->second.softer + kRepeatSofter, kSoftestRepeat);
+        }
+        lastHeard[sound] = cue;
+        symbol.cues.push_back(std::move(cue));
     }
     return symbol;
 }

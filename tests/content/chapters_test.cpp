@@ -55,8 +55,7 @@ struct Known {
     std::string_view fault;
 };
 constexpr std::array kKnown{
-    Known{"chapter 1", "leaf flies through mother"}, Known{"chapter 1", "leaf flies through dragonfly"},
-    Known{"chapter 1", "fish flies through rham"},   Known{"chapter 1", "rham stands farther off than ovi"},
+    Known{"chapter 1", "rham stands farther off than ovi"},
     Known{"film 1", "mother walks backwards"},
 };
 

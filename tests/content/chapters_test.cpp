@@ -56,7 +56,6 @@ struct Known {
 };
 constexpr std::array kKnown{
     Known{"chapter 1", "rham stands farther off than ovi"},
-    Known{"film 1", "mother walks backwards"},
 };
 
 /// A fault as the crowd and the onlookers tell it, without the clip and the frame it was seen on, and what follows.

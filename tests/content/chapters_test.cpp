@@ -90,17 +90,26 @@ protected:
     PlayedChapter() {
         // Everybody is watched together from the moment the page opens, as some walk in meanwhile: what the page's own
         // script moves and the set as well as the cast.
-        for (const Clip* figure : figuresOn(book_.stage().root())) crowd_.watch(*figure);
+        for (const chapters::Role& role : chapters::rolesOf(GetParam())) {
+            if (acts(role)) cast_.push_back(&book_.clip(role.instance));
+        }
+        const std::vector<const Clip*> figures = figuresOn(book_.stage().root());
+        const auto acting = [&](const Clip* clip) { return std::ranges::find(cast_, clip) != cast_.end(); };
+        for (const Clip* figure : figures) {
+            if (acting(figure)) {
+                crowd_.watch(*figure);
+            } else {
+                crowd_.watchScenery(*figure);
+            }
+        }
+        crowd_.watchOwnFigures(book_.stage().root());
         for (int frame = 0; frame < 40; ++frame) {
             book_.tick();
             crowd_.look();
         }
-        for (const chapters::Role& role : chapters::rolesOf(GetParam())) {
-            if (acts(role)) cast_.push_back(&book_.clip(role.instance));
-        }
-        for (const Clip* figure : figuresOn(book_.stage().root())) {
-            const bool acting = std::ranges::find(cast_, figure) != cast_.end();
-            onlookers_.emplace_back(*figure, faults, acting ? Onlooker::Kind::Character : Onlooker::Kind::Scenery);
+        for (const Clip* figure : figures) {
+            onlookers_.emplace_back(*figure, faults,
+                                    acting(figure) ? Onlooker::Kind::Character : Onlooker::Kind::Scenery);
         }
     }
 
@@ -173,6 +182,7 @@ public:
     /// Those named in `characters` are watched as characters, and the rest as scenery.
     Watched(tests::Reader& book, std::set<std::string> characters) : book_(book), characters_(std::move(characters)) {
         discover(book.stage().root());
+        crowd_.watchOwnFigures(book.stage().root());
     }
 
     void tick(int frames) {
@@ -206,7 +216,11 @@ private:
             seen_.emplace_back(clip);
             const bool character = characters_.contains(clip->name());
             onlookers_.emplace_back(*clip, faults, character ? Onlooker::Kind::Character : Onlooker::Kind::Scenery);
-            crowd_.watch(*clip);
+            if (character) {
+                crowd_.watch(*clip);
+            } else {
+                crowd_.watchScenery(*clip);
+            }
         }
     }
 
@@ -218,17 +232,27 @@ private:
 };
 
 TEST(Films, NobodyJumpsOrFreezes) {
-    const std::array films{std::pair{tests::Page::Film1, 980}, std::pair{tests::Page::Film2, 559},
-                           std::pair{tests::Page::Film3, 591}, std::pair{tests::Page::Film4, 664},
-                           std::pair{tests::Page::Film5, 1212}};
+    struct Film {
+        tests::Page page;
+        int frames;
+        /// Who acts in the film as a character besides the chapter's cast.
+        std::set<std::string> alsoActing;
+    };
+    const std::vector<Film> films{
+        {tests::Page::Film1, 980, {"lilac", "apricot", "pink", "blue"}},
+        {tests::Page::Film2, 559, {}},
+        {tests::Page::Film3, 591, {}},
+        {tests::Page::Film4, 664, {}},
+        {tests::Page::Film5, 1212, {}},
+    };
     for (std::size_t number = 0; number < films.size(); ++number) {
-        tests::Reader book(films[number].first);
-        std::set<std::string> cast;
+        tests::Reader book(films[number].page);
+        std::set<std::string> cast = films[number].alsoActing;
         for (const chapters::Role& role : chapters::rolesOf(static_cast<int>(number) + 1)) {
             if (acts(role)) cast.emplace(role.instance);
         }
         Watched film(book, cast);
-        film.tick(films[number].second - 1);
+        film.tick(films[number].frames - 1);
         report(film.faults, "film " + std::to_string(number + 1));
     }
 }

@@ -561,6 +561,14 @@ void Crowd::look() {
     for (const auto& [character, steered] : cast_) {
         if (character && character->onStage()) gatherBodies(*character, *character, 1, false);
     }
+    for (const auto& scenery : scenery_) {
+        if (scenery && scenery->onStage()) gatherBodies(*scenery, *scenery, 1, true);
+    }
+    for (const auto& page : pages_) {
+        for (const auto& child : page ? page->children() : std::span<const std::shared_ptr<DisplayObject>>{}) {
+            if (dynamic_cast<const timeline::Figure*>(child.get()) != nullptr) gatherBodies(*child, *page, 1, false);
+        }
+    }
     gatherMarks(stage_.root());
     timeline::DrawList list;
     stage_.draw(list);

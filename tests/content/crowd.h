@@ -23,6 +23,11 @@ public:
 
     /// What a child steers, by tilting or by dragging it, may well go backwards.
     void watch(const timeline::Clip& character, bool steered = false) { cast_.emplace_back(&character, steered); }
+    /// The set, the scenery, and what a page's own script moves: their figures, but no props, as a set's pictures stay
+    /// where they are drawn and are nobody's to carry.
+    void watchScenery(const timeline::Clip& scenery) { scenery_.emplace_back(&scenery); }
+    /// The figures that a page draws on its own layers, outside its clips, which are watched each by itself.
+    void watchOwnFigures(const timeline::Clip& page) { pages_.emplace_back(&page); }
     /// After each tick.
     void look();
 
@@ -119,6 +124,8 @@ private:
     const timeline::Stage& stage_;
     std::set<std::string>& faults_;
     std::vector<std::pair<timeline::Ref<const timeline::Clip>, bool>> cast_;
+    std::vector<timeline::Ref<const timeline::Clip>> scenery_;
+    std::vector<timeline::Ref<const timeline::Clip>> pages_;
 
     std::vector<Body> bodies_;
     std::set<std::pair<std::string, std::string>> touches_;

@@ -117,5 +117,70 @@ TEST_F(Mistakes, AStagingMarkNamesWhoIsOnItsPageAndWhereTheyMeet) {
     EXPECT_EQ(library.symbols.back().staging[0].last, 15);
 }
 
+TEST_F(Mistakes, AMarkInAFilmIsJudgedOnTheFramesThatTheFilmShows) {
+    // The film shows `walker`, in which `s` walks over from 600 to 0, and `stander`, where `u` waits at 0, each frame
+    // as its script says; the page `ward` lets `walker` play on its own, as a character does between taps. In
+    // `pair`, `v` goes from 0 to 1000 as `w` goes on from there to 2000: `w` sets off where `v` comes to, so that
+    // they never meet.
+    const auto book = [&](const std::string& inStander, const std::string& played, const std::string& inWard) {
+        write("x.yaml",
+              "scenes: [{name: only, pages: [film, ward]}]\n"
+              "clips:\n"
+              "  film:\n"
+              "    frames: 30\n"
+              "    layers: [{name: one, clip: walker}, {name: two, clip: stander}]\n"
+              "    script: |\n"
+              "      1-30 two play 1-30\n"
+              "      " +
+                  played +
+                  "\n"
+                  "  ward:\n"
+                  "    frames: 30\n"
+                  "    layers: [{name: one, clip: walker}, {name: three, clip: pair}]\n"
+                  "    script: |\n"
+                  "      " +
+                  inWard +
+                  "\n"
+                  "  walker: {frames: 30, layers: [{name: s, figure: stork, at: [600, 0]}], script: 1-30 s x=0}\n"
+                  "  stander:\n"
+                  "    frames: 30\n"
+                  "    layers: [{name: u, figure: stork}]\n"
+                  "    script: |\n"
+                  "      " +
+                  inStander +
+                  "\n"
+                  "  pair:\n"
+                  "    frames: 30\n"
+                  "    layers: [{name: v, figure: stork}, {name: w, figure: stork, at: [1000, 0]}]\n"
+                  "    script: [1-30 v x=1000, 1-30 w x=2000]\n");
+    };
+    struct Case {
+        std::string inStander;
+        std::string played;
+        std::string inWard;
+        /// Empty where the bake goes through.
+        std::string message;
+    };
+    for (const auto& [inStander, played, inWard, message] : {
+             // `s` gets to `u` only by frame 20 of the film, whatever it does elsewhere.
+             Case{"1-10 touch u s", "1-30 one play 1-30", "", "x.yaml:19: 'u' and 's' never meet on frames 1-10"},
+             Case{"20-30 touch u s", "1-30 one play 1-30", "", ""},
+             Case{"1-10 touch u s", "1-30 one play 21-30", "", ""},
+             Case{"1-10 touch u s", "1-30 one play 1", "", "x.yaml:19: 'u' and 's' never meet on frames 1-10"},
+             // Two in one clip that plays on its own meet on a frame of that clip, or not at all.
+             Case{"", "1-30 one play 1-30", "1-30 touch v w", "x.yaml:13: 'v' and 'w' never meet on frames 1-30"},
+             // And one that plays on its own may be anywhere that it goes, as `s` does in `ward`.
+             Case{"", "1-30 one play 1-30", "1-5 touch v s", ""},
+         }) {
+        book(inStander, played, inWard);
+        if (message.empty()) {
+            EXPECT_NO_THROW(bake()) << inStander << inWard << " with " << played;
+        } else {
+            EXPECT_THAT([&] { bake(); }, testing::ThrowsMessage<Mistake>(testing::HasSubstr(message)))
+                << inStander << inWard << " with " << played;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace fern::baker

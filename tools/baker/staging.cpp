@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 #include <optional>
+#include <ranges>
 #include <span>
 
 namespace fern::baker {
@@ -36,39 +37,96 @@ bool meet(const Rect& one, const Rect& other) {
     return wider.overlaps(other);
 }
 
-/// Where a named layer of a page stands: in which symbol, and how that symbol is placed on the page.
-struct Appearance {
+/// A clip as a page shows it, and what says which of its frames it shows.
+struct Showing {
     int symbol = 0;
+    /// Among the survey's showings, or -1 for the page itself; and the parent's layer that shows it.
+    int parent = -1;
+    int layer = -1;
+    /// The outermost showing whose frame says this one's, through clips that each show the frame that their parent's
+    /// script gives them: itself, where it plays on its own, as a character does between taps.
+    int clock = 0;
+    /// Where the clock stands on the page, as its layers stand on their first frames.
+    Matrix clockOnPage;
+};
+
+/// A named layer of a showing.
+struct Named {
+    int showing = 0;
     int layer = 0;
-    Matrix toPage;
+    friend auto operator<=>(const Named&, const Named&) = default;
 };
 
 class Stager {
 public:
     explicit Stager(const timeline::Library& library) : library_(library) {}
 
-    /// Every named layer below the page, and each place where a symbol is shown on it.
-    void survey(int symbol, const Matrix& toPage, int depth = 0) {
-        shown_[symbol].push_back(toPage);
+    /// Every clip below the page and each of their named layers.
+    void survey(int symbol, int parent = -1, int layer = -1, const Matrix& toPage = {}, int depth = 0) {
+        const int index = static_cast<int>(showings_.size());
+        const bool follows = parent >= 0 && !symbolOf(parent).layers[layer].shownFrame.keys.empty();
+        showings_.push_back({symbol, parent, layer, follows ? showings_[parent].clock : index,
+                             follows ? showings_[parent].clockOnPage : toPage});
         const timeline::Symbol& shown = library_.symbols[symbol];
         for (int i = 0; i < std::ssize(shown.layers); ++i) {
-            const Layer& layer = shown.layers[i];
-            if (!layer.name.empty()) named_[layer.name].push_back({symbol, i, toPage});
+            const Layer& child = shown.layers[i];
+            if (!child.name.empty()) named_[child.name].push_back({index, i});
             // Nesting is refused already; the depth only keeps a mistake from running away.
-            if (layer.kind == Layer::Kind::Clip && depth < 32) {
-                survey(layer.source, toPage * placed(layer, layer.first), depth + 1);
+            if (child.kind == Layer::Kind::Clip && depth < 32) {
+                survey(child.source, index, i, toPage * placed(child, child.first), depth + 1);
             }
         }
     }
 
-    const std::vector<Appearance>* named(const std::string& name) const {
-        const auto found = named_.find(name);
-        return found == named_.end() ? nullptr : &found->second;
+    bool names(const std::string& name) const { return named_.contains(name); }
+    /// The showings of a symbol.
+    std::vector<int> showingsOf(int symbol) const {
+        std::vector<int> found;
+        for (int i = 0; i < std::ssize(showings_); ++i) {
+            if (showings_[i].symbol == symbol) found.push_back(i);
+        }
+        return found;
     }
-    const std::vector<Matrix>& shown(int symbol) const {
-        static const std::vector<Matrix> kNowhere;
-        const auto found = shown_.find(symbol);
-        return found == shown_.end() ? kNowhere : found->second;
+    int clockOf(int showing) const { return showings_[showing].clock; }
+    int framesOf(int showing) const { return symbolOf(showing).frames; }
+
+    /// The layers so named that a mark of the showing means: its own, or those below it, where it holds any; and
+    /// otherwise any on the page.
+    std::vector<Named> meant(const std::string& name, int showing) const {
+        std::vector<Named> within;
+        const std::vector<Named>& all = named_.at(name);
+        std::ranges::copy_if(all, std::back_inserter(within),
+                             [&](const Named& n) { return below(n.showing, showing); });
+        return within.empty() ? all : within;
+    }
+
+    /// Which of its frames a showing shows on a frame of its clock, if it shows at all then.
+    std::optional<int> frameAt(int showing, int clockFrame) const {
+        const auto at = placeAt(showing, clockFrame);
+        return at ? std::optional(at->first) : std::nullopt;
+    }
+
+    /// What a named layer covers on the page on each frame of its clock, from frame 1.
+    const std::vector<std::optional<Rect>>& track(const Named& named) {
+        if (const auto known = tracks_.find(named); known != tracks_.end()) return known->second;
+        const Showing& showing = showings_[named.showing];
+        const timeline::Symbol& symbol = library_.symbols[showing.symbol];
+        const Layer& layer = symbol.layers[named.layer];
+        std::vector<std::optional<Rect>> boxes;
+        for (int frame = 1; frame <= framesOf(showing.clock); ++frame) {
+            const auto at = placeAt(named.showing, frame);
+            const std::optional<Rect> box = at ? boxOf(symbol, layer, at->first) : std::nullopt;
+            boxes.push_back(box ? std::optional((showing.clockOnPage * at->second).apply(*box)) : std::nullopt);
+        }
+        return tracks_[named] = std::move(boxes);
+    }
+
+    /// What it covers on any frame of its clock.
+    std::optional<Rect> whole(const Named& named) {
+        if (const auto known = wholeTracks_.find(named); known != wholeTracks_.end()) return known->second;
+        std::optional<Rect> box;
+        for (const std::optional<Rect>& each : track(named)) widen(box, each);
+        return wholeTracks_[named] = box;
     }
 
     /// What a layer of a symbol covers on one of the symbol's frames, in the symbol's units.
@@ -149,39 +207,89 @@ private:
         return wholes_[symbol] = box;
     }
 
+    const timeline::Symbol& symbolOf(int showing) const { return library_.symbols[showings_[showing].symbol]; }
+
+    bool below(int showing, int above) const {
+        for (int at = showing; at >= 0; at = showings_[at].parent) {
+            if (at == above) return true;
+        }
+        return false;
+    }
+
+    /// The frame that a showing shows on a frame of its clock, and how it stands in the clock's units then.
+    std::optional<std::pair<int, Matrix>> placeAt(int showing, int clockFrame) const {
+        const Showing& shown = showings_[showing];
+        if (shown.clock == showing) return std::pair{clockFrame, Matrix{}};
+        const auto parent = placeAt(shown.parent, clockFrame);
+        const Layer& layer = symbolOf(shown.parent).layers[shown.layer];
+        if (!parent || parent->first < layer.first || parent->first > layer.last) return std::nullopt;
+        const int frame = std::clamp(static_cast<int>(std::lround(layer.shownFrame.at(parent->first, 1))), 1,
+                                     library_.symbols[shown.symbol].frames);
+        return std::pair{frame, parent->second * placed(layer, parent->first)};
+    }
+
     const timeline::Library& library_;
-    std::map<std::string, std::vector<Appearance>> named_;
-    std::map<int, std::vector<Matrix>> shown_;
+    std::vector<Showing> showings_;
+    std::map<std::string, std::vector<Named>> named_;
+    std::map<Named, std::vector<std::optional<Rect>>> tracks_;
+    std::map<Named, std::optional<Rect>> wholeTracks_;
     std::map<int, std::optional<Rect>> wholes_;
 };
 
-/// Whether the two meet on some frame of the mark, in some place where its clip is shown. A layer of the mark's own
-/// clip is seen frame by frame with it; any other, on a clip that plays on its own, wherever it goes.
-bool meetWithin(Stager& stager, const timeline::Library& library, int clip, const StagingMark& mark) {
-    const auto boxes = [&](const Appearance& seen, const Matrix& clipOnPage) {
-        const timeline::Symbol& symbol = library.symbols[seen.symbol];
-        const Layer& layer = symbol.layers[seen.layer];
-        const bool own = seen.symbol == clip;
-        const std::optional<Rect> anywhere = own ? std::nullopt : stager.wholeBoxOf(symbol, layer);
-        std::vector<std::optional<Rect>> frames;
-        for (int frame = mark.first; frame <= mark.last; ++frame) {
-            const std::optional<Rect> box = own ? stager.boxOf(symbol, layer, frame) : anywhere;
-            frames.push_back(box ? std::optional((own ? clipOnPage : seen.toPage).apply(*box)) : std::nullopt);
+/// What a page says of a touch: whether it shows the mark's frames at all, and whether the two meet there.
+struct Seen {
+    bool shown = false;
+    bool met = false;
+};
+
+/// A layer whose clock is the mark's own clip's is seen frame by frame with it, since the page's script says which
+/// frame each shows: the mark's own layers, and in a film all its cast. Two that go by one clock but another than the
+/// mark's meet on a frame of theirs; and one that goes by a clock of its own, as a character who waits for taps,
+/// wherever it goes.
+Seen judgeTouch(Stager& stager, int clip, const StagingMark& mark) {
+    Seen seen;
+    for (const int showing : stager.showingsOf(clip)) {
+        const int clock = stager.clockOf(showing);
+        std::vector<int> when;
+        for (int frame = 1; frame <= stager.framesOf(clock); ++frame) {
+            const std::optional<int> shown = stager.frameAt(showing, frame);
+            if (shown && *shown >= mark.first && *shown <= mark.last) when.push_back(frame);
         }
-        return frames;
-    };
-    for (const Matrix& clipOnPage : stager.shown(clip)) {
-        for (const Appearance& one : *stager.named(mark.one)) {
-            const auto ones = boxes(one, clipOnPage);
-            for (const Appearance& other : *stager.named(mark.other)) {
-                const auto others = boxes(other, clipOnPage);
-                for (std::size_t frame = 0; frame < ones.size(); ++frame) {
-                    if (ones[frame] && others[frame] && meet(*ones[frame], *others[frame])) return true;
+        if (when.empty()) continue;
+        seen.shown = true;
+        for (const Named& one : stager.meant(mark.one, showing)) {
+            for (const Named& other : stager.meant(mark.other, showing)) {
+                const int ones = stager.clockOf(one.showing);
+                const int others = stager.clockOf(other.showing);
+                const auto at = [&](const Named& named, int frame) {
+                    return stager.clockOf(named.showing) == clock ? stager.track(named)[frame - 1]
+                                                                  : stager.whole(named);
+                };
+                const auto meetAt = [&](int frame) {
+                    const std::optional<Rect> oneBox = at(one, frame);
+                    const std::optional<Rect> otherBox = at(other, frame);
+                    return oneBox && otherBox && meet(*oneBox, *otherBox);
+                };
+                bool met = false;
+                if (ones == others && ones != clock) {
+                    const auto together = [&](int frame) {
+                        const std::optional<Rect>& oneBox = stager.track(one)[frame - 1];
+                        const std::optional<Rect>& otherBox = stager.track(other)[frame - 1];
+                        return oneBox && otherBox && meet(*oneBox, *otherBox);
+                    };
+                    met = std::ranges::any_of(std::views::iota(1, stager.framesOf(ones) + 1), together);
+                } else {
+                    // Where neither goes by the mark's clock, each may be anywhere on any frame.
+                    met = std::ranges::any_of(when, meetAt);
+                }
+                if (met) {
+                    seen.met = true;
+                    return seen;
                 }
             }
         }
     }
-    return false;
+    return seen;
 }
 
 }  // namespace
@@ -189,30 +297,36 @@ bool meetWithin(Stager& stager, const timeline::Library& library, int clip, cons
 void checkStaging(const timeline::Library& library, const std::vector<int>& pages, const MarkOrigins& origins) {
     // Each page is surveyed on its own, as the names on it are its own.
     std::vector<Stager> all;
-    for (const int page : pages) all.emplace_back(library).survey(page, {});
+    for (const int page : pages) all.emplace_back(library).survey(page);
     for (int clip = 0; clip < std::ssize(origins); ++clip) {
         const std::string& clipName = library.symbols[clip].name;
         const std::vector<StagingMark>& marks = library.symbols[clip].staging;
         std::vector<Stager*> surveys;
         for (Stager& stager : all) {
-            if (!stager.shown(clip).empty()) surveys.push_back(&stager);
+            if (!stager.showingsOf(clip).empty()) surveys.push_back(&stager);
         }
+        // A clip that is only ever included in others is checked in each of them.
+        if (surveys.empty()) continue;
         for (std::size_t i = 0; i < marks.size(); ++i) {
             const StagingMark& mark = marks[i];
             const Origin& origin = origins[clip][i];
-            // A clip that is only ever included in others is checked in each of them.
-            if (surveys.empty()) break;
             for (const std::string* name : {&mark.one, &mark.other}) {
-                const auto names = [&](const Stager* stager) { return stager->named(*name) != nullptr; };
+                const auto names = [&](const Stager* stager) { return stager->names(*name); };
                 if (!name->empty() && std::ranges::none_of(surveys, names)) {
                     throw Mistake(origin, "nothing is named '" + *name + "' on a page that shows '" + clipName + "'");
                 }
             }
-            const auto meetThere = [&](Stager* stager) {
-                return stager->named(mark.one) != nullptr && stager->named(mark.other) != nullptr &&
-                       meetWithin(*stager, library, clip, mark);
-            };
-            if (mark.kind == StagingMark::Kind::Touch && std::ranges::none_of(surveys, meetThere)) {
+            if (mark.kind != StagingMark::Kind::Touch) continue;
+            // A page that never shows the mark's frames has nothing to say of it.
+            bool shown = false;
+            bool met = false;
+            for (Stager* stager : surveys) {
+                if (!stager->names(mark.one) || !stager->names(mark.other)) continue;
+                const Seen seen = judgeTouch(*stager, clip, mark);
+                shown = shown || seen.shown;
+                met = met || seen.met;
+            }
+            if (shown && !met) {
                 throw Mistake(origin, "'" + mark.one + "' and '" + mark.other + "' never meet on frames " +
                                           std::to_string(mark.first) + "-" + std::to_string(mark.last) + " of '" +
                                           clipName + "': mark them only where they touch");

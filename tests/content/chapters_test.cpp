@@ -54,9 +54,7 @@ struct Known {
     std::string_view page;
     std::string_view fault;
 };
-constexpr std::array kKnown{
-    Known{"chapter 1", "rham stands farther off than ovi"},
-};
+constexpr std::array<Known, 0> kKnown{};
 
 /// A fault as the crowd and the onlookers tell it, without the clip and the frame it was seen on, and what follows.
 std::string withoutWhere(std::string fault) {

@@ -64,22 +64,35 @@ void gatherFigures(const timeline::DisplayObject& object, std::vector<const time
     }
 }
 
-/// The last page at rest, as the family waits for the child's first tap: everybody stands apart, and Mother, nearer
-/// than Cap and beside the triceratops, is drawn at the size her place gives her.
-TEST(Staging, TheLastPageStandsApartAtRest) {
-    tests::Reader book(tests::Page::Chapter5);
-    book.wait(300);
+std::vector<const timeline::Figure*> castOfTheLastPage(tests::Reader& book) {
     std::vector<const timeline::Figure*> cast;
     for (const chapters::Role& role : chapters::rolesOf(5)) {
         if (role.kind == chapters::Role::Character) gatherFigures(book.object(role.instance), cast);
     }
+    return cast;
+}
+
+/// Nobody at rest stands over more than a tenth of anybody else's drawn shape.
+void expectApart(tests::Reader& book, std::string_view when) {
+    const auto cast = castOfTheLastPage(book);
     ASSERT_GE(cast.size(), 8U);
     for (const timeline::Figure* under : cast) {
         for (const timeline::Figure* over : cast) {
             if (under == over) continue;
-            EXPECT_LE(Crowd::covered(book.stage(), *under, *over), 0.1) << over->name() << " over " << under->name();
+            EXPECT_LE(Crowd::covered(book.stage(), *under, *over), 0.1)
+                << when << ": " << over->name() << " over " << under->name();
         }
     }
+}
+
+/// The last page at rest, as the family waits for the child's first tap and again once the three friends stand in
+/// line: everybody stands apart, and Mother, nearer than Cap and beside the triceratops, is drawn at the size her place
+/// gives her.
+TEST(Staging, TheLastPageStandsApartAtRest) {
+    tests::Reader book(tests::Page::Chapter5);
+    book.wait(300);
+    expectApart(book, "before a tap");
+    const auto cast = castOfTheLastPage(book);
     const auto height = [&](std::string_view path) {
         return dynamic_cast<const timeline::Figure&>(book.object(path)).stageBounds().value_or(timeline::Rect{}).height;
     };
@@ -99,6 +112,16 @@ TEST(Staging, TheLastPageStandsApartAtRest) {
             EXPECT_LE(share, 0.03) << figure->name();
         }
     }
+
+    // Each friend takes its place in the line, one after the other, and all of them rest there.
+    for (const char* friendly : {"bronbt1/bron1btn", "tribt2/tri2btn", "ankylbt2/ankyl2btn"}) {
+        book.tap(friendly);
+        book.wait(260);
+    }
+    ASSERT_EQ(book.frame("bronbt1"), 265);
+    ASSERT_EQ(book.frame("tribt2"), 358);
+    ASSERT_EQ(book.frame("ankylbt2"), 327);
+    expectApart(book, "in line");
 }
 
 }  // namespace

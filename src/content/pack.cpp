@@ -14,7 +14,7 @@ using namespace timeline;
 
 /// Raise it whenever a record below gains, loses or reorders a member, or a number in it changes its meaning: a pack
 /// from an older baker is then refused, instead of read as if it were new.
-constexpr int kLayout = 4;
+constexpr int kLayout = 5;
 
 std::string signature() {
     return "Fern Valley pack " + std::to_string(kLayout) + "\n";
@@ -44,7 +44,7 @@ void members(auto& io, Is<HitShape> auto& v) { io(v.kind, v.box); }
 void members(auto& io, Is<TextStyle> auto& v) { io(v.size, v.colour, v.bold, v.align, v.width); }
 void members(auto& io, Is<Cue> auto& v) { io(v.frame, v.sound, v.softer); }
 void members(auto& io, Is<Scene> auto& v) { io(v.name, v.first, v.frames); }
-void members(auto& io, Is<StagingMark> auto& v) { io(v.kind, v.first, v.last, v.one, v.other); }
+void members(auto& io, Is<StagingMark> auto& v) { io(v.kind, v.first, v.last, v.one, v.other, v.where); }
 void members(auto& io, Is<Sound> auto& v) { io(v.name, v.file, v.tune, v.varies); }
 void members(auto& io, Is<Library> auto& v) { io(v.pictures, v.rigs, v.symbols, v.sounds); }
 // clang-format on

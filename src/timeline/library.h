@@ -92,6 +92,8 @@ struct StagingMark {
     std::string one;
     /// Empty for a step back.
     std::string other;
+    /// Where the content says so, as `chapter3/cap.yaml:28`, for those who tell of a mark that excused nothing.
+    std::string where;
 };
 
 struct Scene {

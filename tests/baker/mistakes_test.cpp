@@ -115,6 +115,7 @@ TEST_F(Mistakes, AStagingMarkNamesWhoIsOnItsPageAndWhereTheyMeet) {
     ASSERT_EQ(library.symbols.back().staging.size(), 1U);
     EXPECT_EQ(library.symbols.back().staging[0].first, 6);
     EXPECT_EQ(library.symbols.back().staging[0].last, 15);
+    EXPECT_EQ(library.symbols.back().staging[0].where, "x.yaml:8");
 }
 
 TEST_F(Mistakes, AMarkInAFilmIsJudgedOnTheFramesThatTheFilmShows) {

@@ -54,7 +54,13 @@ struct Known {
     std::string_view page;
     std::string_view fault;
 };
-constexpr std::array<Known, 0> kKnown{};
+constexpr std::array kKnown{
+    // Seen since an egg's mark excuses its own baby alone: as the camera moves after the babies, the shells of the
+    // eggs hatched before move on the stage, and the next baby runs past in front of them.
+    Known{"film 2", "empty flies through baby"},
+    Known{"film 2", "empty-rim flies through baby"},
+    Known{"film 2", "hollow flies through baby"},
+};
 
 /// A fault as the crowd and the onlookers tell it, without the clip and the frame it was seen on, and what follows.
 std::string withoutWhere(std::string fault) {
@@ -151,6 +157,7 @@ protected:
         tick(kFramesToBeHeard);
         if (acted && book_.events("sound").empty()) faults.insert(fault);
     }
+    void tellIdleMarks() { crowd_.tellIdleMarks(); }
 
     std::set<std::string> faults;
 
@@ -168,6 +175,7 @@ TEST_P(PlayedChapter, NobodyJumpsOrFreezesAndEveryTapIsEasyAndHeard) {
         const auto shown = buttons();
         if (!shown.empty()) tap(*shown[random() % shown.size()]);
     }
+    tellIdleMarks();
     report(faults, "chapter " + std::to_string(GetParam()));
 }
 
@@ -195,6 +203,8 @@ public:
         book_.tap(button);
         for (Onlooker& onlooker : onlookers_) onlooker.noticeTap();
     }
+
+    void tellIdleMarks() { crowd_.tellIdleMarks(Crowd::Lines::CarriedOnlyHere); }
 
     std::set<std::string> faults;
 
@@ -251,6 +261,7 @@ TEST(Films, NobodyJumpsOrFreezes) {
         }
         Watched film(book, cast);
         film.tick(films[number].frames - 1);
+        film.tellIdleMarks();
         report(film.faults, "film " + std::to_string(number + 1));
     }
 }
@@ -264,6 +275,7 @@ TEST(Gallery, NobodyJumpsOrFreezesInATrick) {
         gallery.tap(performer);
         gallery.tick(120);
     }
+    gallery.tellIdleMarks();
     report(gallery.faults, "gallery");
 }
 

@@ -172,6 +172,31 @@ bool holdsFigure(const DisplayObject& object) {
            std::ranges::any_of(container->children(), [](const auto& child) { return holdsFigure(*child); });
 }
 
+/// How many cells two sorted lists of inked cells share.
+std::size_t sharedCells(const std::vector<std::uint32_t>& one, const std::vector<std::uint32_t>& other) {
+    std::size_t shared = 0;
+    for (auto a = one.begin(), b = other.begin(); a != one.end() && b != other.end();) {
+        if (*a < *b) {
+            ++a;
+        } else if (*b < *a) {
+            ++b;
+        } else {
+            ++shared;
+            ++a;
+            ++b;
+        }
+    }
+    return shared;
+}
+
+/// Whether anything below it is so named.
+bool holdsNamed(const DisplayObject& object, const std::string& name) {
+    const timeline::Container* container = object.asContainer();
+    return container != nullptr && std::ranges::any_of(container->children(), [&](const auto& child) {
+               return child->name() == name || holdsNamed(*child, name);
+           });
+}
+
 void gatherPictures(const DisplayObject& object, std::vector<const DisplayObject*>& into) {
     if (!object.visible()) return;
     if (const timeline::Container* container = object.asContainer()) {
@@ -230,11 +255,15 @@ void Crowd::gatherMarks(const DisplayObject& object) {
             const int frame = clip->currentFrame();
             for (const timeline::StagingMark& mark : symbol->staging) {
                 if (frame < mark.first || frame > mark.last) continue;
-                if (mark.kind == timeline::StagingMark::Kind::StepBack) {
-                    stepsBack_.insert(mark.one);
-                } else {
-                    touches_.insert(std::minmax(mark.one, mark.other));
+                holding_.push_back({&mark, clip, holdsNamed(*clip, mark.one), holdsNamed(*clip, mark.other)});
+                Idle& idle = idle_[mark.where];
+                if (idle.text.empty()) {
+                    const bool touch = mark.kind == timeline::StagingMark::Kind::Touch;
+                    idle.text = (touch ? "touch " + mark.one + " " + mark.other : "step-back " + mark.one) +
+                                " on frames " + std::to_string(mark.first) + "-" + std::to_string(mark.last) + " of " +
+                                clip->symbolName();
                 }
+                idle.heldIn.insert(clip->symbolName());
             }
         }
     }
@@ -243,8 +272,45 @@ void Crowd::gatherMarks(const DisplayObject& object) {
     }
 }
 
-bool Crowd::marked(const std::string& one, const std::string& other) const {
-    return touches_.contains(std::minmax(one, other));
+bool Crowd::means(const Holding& holding, const std::string& name, bool own, const Body& body) {
+    return body.name == name && (!own || body.object->within(*holding.clip));
+}
+
+const Crowd::Holding* Crowd::touching(const Body& one, const Body& other) const {
+    for (const Holding& holding : holding_) {
+        const timeline::StagingMark& mark = *holding.mark;
+        if (mark.kind != timeline::StagingMark::Kind::Touch) continue;
+        const auto names = [&](const Body& first, const Body& second) {
+            return means(holding, mark.one, holding.ownOne, first) &&
+                   means(holding, mark.other, holding.ownOther, second);
+        };
+        if (names(one, other) || names(other, one)) return &holding;
+    }
+    return nullptr;
+}
+
+const Crowd::Holding* Crowd::steppingBack(const Body& body) const {
+    for (const Holding& holding : holding_) {
+        if (holding.mark->kind == timeline::StagingMark::Kind::StepBack &&
+            means(holding, holding.mark->one, holding.ownOne, body))
+            return &holding;
+    }
+    return nullptr;
+}
+
+void Crowd::tellIdleMarks(Lines lines) {
+    std::map<std::string, std::set<std::string>> carriers;
+    for (const timeline::Symbol& symbol : stage_.library().symbols) {
+        for (const timeline::StagingMark& mark : symbol.staging) carriers[mark.where].insert(symbol.name);
+    }
+    // A page's own marks are carried on to the book, which holds them for the page.
+    const std::string& book = stage_.root().symbolName();
+    for (const auto& [where, idle] : idle_) {
+        const bool carriedOnlyHere = idle.heldIn.contains(book) || idle.heldIn == carriers[where];
+        if (idle.idle && (lines == Lines::All || carriedOnlyHere)) {
+            tell(where + ": " + idle.text + " excused nothing on any frame that it held");
+        }
+    }
 }
 
 void Crowd::ink(Body& body, const timeline::DrawList& list) {
@@ -370,27 +436,20 @@ void Crowd::judgeOverlaps(const timeline::DrawList& list) {
             Body& one = bodies_[i];
             Body& other = bodies_[j];
             if (!one.boxed || !other.boxed || !one.box.overlaps(other.box) || (!one.figure && !other.figure)) continue;
-            if (one.carrier == other.name || other.carrier == one.name || marked(one.name, other.name)) continue;
+            if (one.carrier == other.name || other.carrier == one.name) continue;
             // Of two figures, the one drawn in front may well stand in front of the other, if it stands nearer.
             const Body& front = one.draws.front() > other.draws.front() ? one : other;
             const Body& back = &front == &one ? other : one;
             const double shorter = std::min(one.box.height, other.box.height);
             ink(one, list);
             ink(other, list);
+            const std::size_t shared = sharedCells(one.inked, other.inked);
+            if (const Holding* touch = touching(one, other)) {
+                if (shared > 0) excuse(*touch);
+                continue;
+            }
             const std::size_t smaller = std::min(one.inked.size(), other.inked.size());
             if (smaller < kLeastCells) continue;
-            std::size_t shared = 0;
-            for (auto a = one.inked.begin(), b = other.inked.begin(); a != one.inked.end() && b != other.inked.end();) {
-                if (*a < *b) {
-                    ++a;
-                } else if (*b < *a) {
-                    ++b;
-                } else {
-                    ++shared;
-                    ++a;
-                    ++b;
-                }
-            }
             const double share = static_cast<double>(shared) / static_cast<double>(smaller);
             const std::pair<const void*, const void*> key{std::min<const void*>(one.object, other.object),
                                                           std::max<const void*>(one.object, other.object)};
@@ -475,8 +534,10 @@ void Crowd::judgeGaits() {
             const double rise = std::abs(gait.at.y - before->second.at.y);
             const bool alongTheGround = rise < std::abs(ahead) / 2;
             const bool alongASlope = rise < 2 * std::abs(ahead);
-            const bool backwards =
-                ahead < -kDrift && ahead > -kJump && alongTheGround && !stepsBack_.contains(body.name);
+            // A step back excuses a move against the way the figure faces, at any pace.
+            const Holding* stepBack = steppingBack(body);
+            if (stepBack != nullptr && ahead < 0 && ahead > -kJump && alongASlope) excuse(*stepBack);
+            const bool backwards = ahead < -kDrift && ahead > -kJump && alongTheGround && stepBack == nullptr;
             gait.backwardFrames = backwards ? before->second.backwardFrames + 1 : 0;
             gait.backwardWay = backwards ? before->second.backwardWay - ahead : 0;
             gait.told = backwards && before->second.told;
@@ -487,7 +548,7 @@ void Crowd::judgeGaits() {
                      " units so far)");
             }
             // Slowly, too: a run of steps backwards lasts until it goes forwards again, or leaves the ground.
-            const bool slowly = ahead < 0 && ahead > -kJump && alongASlope && !stepsBack_.contains(body.name);
+            const bool slowly = ahead < 0 && ahead > -kJump && alongASlope && stepBack == nullptr;
             const bool still = std::abs(ahead) < kStill && std::abs(gait.at.y - before->second.at.y) < kStill;
             if (slowly || still) {
                 gait.slowFrames = before->second.slowFrames + (slowly ? 1 : 0);
@@ -528,12 +589,17 @@ void Crowd::judgeHiding(const timeline::DrawList& list) {
                 continue;
             const Body* owner = owners[index];
             if (owner == &baby) continue;
-            if (owner != nullptr && (owner->carrier == baby.name || marked(baby.name, owner->name))) continue;
+            if (owner != nullptr && owner->carrier == baby.name) continue;
             std::vector<std::uint32_t> cells;
             if (draw->skin != nullptr) {
                 inkBent(*draw, cells);
             } else {
                 inkStiff(*draw, cells);
+            }
+            if (const Holding* touch = owner != nullptr ? touching(baby, *owner) : nullptr) {
+                const auto onBaby = [&](std::uint32_t cell) { return std::ranges::binary_search(baby.inked, cell); };
+                if (std::ranges::any_of(cells, onBaby)) excuse(*touch);
+                continue;
             }
             const std::size_t before = covered.size();
             for (const std::uint32_t cell : cells) {
@@ -556,8 +622,7 @@ void Crowd::judgeHiding(const timeline::DrawList& list) {
 
 void Crowd::look() {
     bodies_.clear();
-    touches_.clear();
-    stepsBack_.clear();
+    holding_.clear();
     for (const auto& [character, steered] : cast_) {
         if (character && character->onStage()) gatherBodies(*character, *character, 1, false);
     }

@@ -30,6 +30,12 @@ public:
     void watchOwnFigures(const timeline::Clip& page) { pages_.emplace_back(&page); }
     /// After each tick.
     void look();
+    /// Which lines of staging marks a watch tells of: a line that a clip carries `like` another is judged where it is
+    /// written, as a film's cast carry their page's marks, on frames that the film may play otherwise.
+    enum class Lines { All, CarriedOnlyHere };
+    /// Tells of each staging mark that held on some frame but excused nothing: a touch whose two never overlapped
+    /// while it held, or a step back that never went back, by the mark's file and line.
+    void tellIdleMarks(Lines lines = Lines::All);
 
     /// How much of the stage the figure covers now, shadow left out, in square units.
     static double drawnArea(const timeline::Stage& stage, const timeline::Figure& figure);
@@ -111,11 +117,24 @@ private:
 
     void gatherBodies(const timeline::DisplayObject& object, const timeline::Clip& character, float alpha,
                       bool spawned);
+    /// A staging mark that holds now, in the clip whose mark it is. It speaks of that clip's own figures by a name
+    /// that the clip holds, and of anyone so named elsewhere.
+    struct Holding {
+        const timeline::StagingMark* mark = nullptr;
+        const timeline::Clip* clip = nullptr;
+        bool ownOne = false;
+        bool ownOther = false;
+    };
+
     void gatherMarks(const timeline::DisplayObject& object);
+    static bool means(const Holding& holding, const std::string& name, bool own, const Body& body);
     /// Which drawn pieces belong to whom: a bent piece by its figure's bones, a stiff one by its picture and place.
     static void assignDraws(std::vector<Body>& bodies, const timeline::DrawList& list);
     static void ink(Body& body, const timeline::DrawList& list);
-    bool marked(const std::string& one, const std::string& other) const;
+    /// The touch that holds for the two now, if any.
+    const Holding* touching(const Body& one, const Body& other) const;
+    const Holding* steppingBack(const Body& body) const;
+    void excuse(const Holding& holding) { idle_[holding.mark->where].idle = false; }
     void judgeOverlaps(const timeline::DrawList& list);
     void judgeGaits();
     void judgeHiding(const timeline::DrawList& list);
@@ -128,8 +147,15 @@ private:
     std::vector<timeline::Ref<const timeline::Clip>> pages_;
 
     std::vector<Body> bodies_;
-    std::set<std::pair<std::string, std::string>> touches_;
-    std::set<std::string> stepsBack_;
+    std::vector<Holding> holding_;
+    /// Each line of a mark that has held, by its file and line: whether it has excused nothing so far, in any of the
+    /// clips that carry it, and in which clips it held.
+    struct Idle {
+        bool idle = true;
+        std::string text;
+        std::set<std::string> heldIn;
+    };
+    std::map<std::string, Idle> idle_;
     std::map<std::pair<const void*, const void*>, Streak> streaks_;
     std::vector<Passing> passing_;
     std::map<const void*, Gait> gaits_;

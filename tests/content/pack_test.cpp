@@ -151,6 +151,7 @@ Library smallBook() {
     root.layers = {figure, leaf, layerOf("nest", Layer::Kind::Clip, 1, 1), tapped};
     root.cues = {{2, "a"}, {5, "b"}};
     root.scenes = {{"Scene 1", 1, 4}, {"Scene 2", 5, 6}};
+    root.staging = {{timeline::StagingMark::Kind::Touch, 2, 4, "figure", "leaf", "nest.yaml:3"}};
     book.symbols.emplace_back().name = "empty-nest";
     return book;
 }
@@ -235,10 +236,10 @@ TEST(Pack, FromAnotherLayoutIsRefused) {
     // be raised too, and the new checksum written here.
     std::uint64_t records = 0;
     std::memcpy(&records, bytes.data() + bytes.find('\n') + 1, sizeof records);
-    EXPECT_EQ(records, 0x2116e94f67733412ULL) << std::hex << records;
+    EXPECT_EQ(records, 0xbab33f66f06aa32eULL) << std::hex << records;
 
     const std::size_t version = bytes.find('\n') - 1;
-    for (const char other : {'3', '5'}) {
+    for (const char other : {'4', '6'}) {
         bytes[version] = other;
         EXPECT_THROW(content::unpack(bytes), content::ContentError) << other;
     }

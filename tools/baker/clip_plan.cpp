@@ -148,6 +148,7 @@ void ClipPlan::addStagingMark(Line& line, bool touch) {
                                line.span.first,
                                line.span.last,
                                words.next("who"),
+                               {},
                                {}};
     if (touch) mark.other = words.next("whom it touches");
     words.expectEnd();

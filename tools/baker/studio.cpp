@@ -132,6 +132,14 @@ timeline::Library Studio::bake(const Folders& folders) {
 
     timeline::Library library;
     for (const auto& clip : clips_) library.symbols.push_back(clip->finish());
+    for (int clip = 0; clip < std::ssize(clips_); ++clip) {
+        std::vector<timeline::StagingMark>& marks = library.symbols[clip].staging;
+        for (std::size_t i = 0; i < marks.size(); ++i) {
+            const Origin& origin = clips_[clip]->markOrigins()[i];
+            const std::filesystem::path file = std::filesystem::path(origin.file).lexically_relative(folders.assets);
+            marks[i].where = file.generic_string() + ":" + std::to_string(origin.line);
+        }
+    }
     if (!book_.scenes.empty()) library.symbols.push_back(bindRoot(library.symbols));
     for (const auto& puppet : puppets_) {
         for (const WrittenCue& cue : puppet->cues()) expectSound(cue.sound, false, cue.origin);

@@ -183,5 +183,30 @@ TEST_F(Mistakes, AMarkInAFilmIsJudgedOnTheFramesThatTheFilmShows) {
     }
 }
 
+TEST_F(Mistakes, AMarkMeansTheFiguresOfItsOwnClipByANameThatOthersShare) {
+    // Each egg has a baby; the second egg stands where the first one's shell lies, and its baby with it.
+    const auto book = [&](const std::string& inTheEgg, const std::string& onThePage) {
+        write("x.yaml",
+              "scenes: [{name: only, pages: [nest]}]\n"
+              "clips:\n"
+              "  nest: {frames: 10, layers: [{clip: egg1}, {clip: egg2, at: [600, 0]}], script: [" +
+                  onThePage +
+                  "]}\n"
+                  "  egg1:\n"
+                  "    frames: 10\n"
+                  "    layers: [{name: baby, figure: stork}, {name: shell, figure: stork, at: [600, 0]}]\n"
+                  "    script: [" +
+                  inTheEgg +
+                  "]\n"
+                  "  egg2: {frames: 10, layers: [{name: baby, figure: stork}]}\n");
+    };
+    book("1-10 touch baby shell", "");
+    EXPECT_THAT([&] { bake(); }, testing::ThrowsMessage<Mistake>(testing::HasSubstr(
+                                     "x.yaml:7: 'baby' and 'shell' never meet on frames 1-10 of 'egg1'")));
+    // The page holds both babies.
+    book("", "1-10 touch baby shell");
+    EXPECT_NO_THROW(bake());
+}
+
 }  // namespace
 }  // namespace fern::baker

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <map>
 #include <optional>
-#include <ranges>
 #include <span>
+#include <tuple>
 
 namespace fern::baker {
 namespace {
@@ -54,7 +54,9 @@ struct Showing {
 struct Named {
     int showing = 0;
     int layer = 0;
-    friend auto operator<=>(const Named&, const Named&) = default;
+    friend bool operator<(const Named& l, const Named& r) {
+        return std::tie(l.showing, l.layer) < std::tie(r.showing, r.layer);
+    }
 };
 
 class Stager {
@@ -277,9 +279,9 @@ Seen judgeTouch(Stager& stager, int clip, const StagingMark& mark) {
                         const std::optional<Rect>& otherBox = stager.track(other)[frame - 1];
                         return oneBox && otherBox && meet(*oneBox, *otherBox);
                     };
-                    met = std::ranges::any_of(std::views::iota(1, stager.framesOf(ones) + 1), together);
+                    for (int frame = 1; frame <= stager.framesOf(ones) && !met; ++frame) met = together(frame);
                 } else {
-                    // Where neither goes by the mark's clock, each may be anywhere on any frame.
+                    // One that goes by another clock than the mark's may be anywhere that it goes, on any of them.
                     met = std::ranges::any_of(when, meetAt);
                 }
                 if (met) {

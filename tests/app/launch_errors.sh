@@ -41,8 +41,10 @@ refuses_damaged() {
 
 DISPLAY=:4711 refuses "no display" "no display"
 
-# A screen of its own for the message boxes, which no other test can share.
-Xvfb -displayfd 3 -screen 0 1400x768x24 3>"$scratch/display" 2>/dev/null &
+# A screen of its own for the message boxes, which no other test can share. Left to itself, the server starts afresh
+# whenever its last client leaves, as each box and each search here does, and hangs up on whoever connects meanwhile:
+# on a busy machine that was the next box, which then never showed.
+Xvfb -displayfd 3 -noreset -screen 0 1400x768x24 3>"$scratch/display" 2>/dev/null &
 eventually test -s "$scratch/display"
 export DISPLAY=:$(<"$scratch/display")
 

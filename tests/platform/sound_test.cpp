@@ -1,5 +1,6 @@
 #include <ebur128.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <array>
 #include <cmath>
@@ -261,20 +262,27 @@ TEST_F(Loudspeaking, AVariedEffectIsSofterAsItIsToldAndAPagesEffectsStartAtOnce)
     EXPECT_TRUE(comesTo(0.5F));
     speaker_->stopAll();
 
-    // Another that is first wanted now is decoded first, but not one that the page has made ready. It is long, so that
-    // its decoding surely outlasts the call that asks for it, also on a busy machine under the thread sanitizer.
-    const Sound later = steady("later.wav", 30 * 44100);
-    // The one stopped may still be gliding out.
-    const std::size_t gliding = speaker_->effectsPlaying();
-    speaker_->playEffect(later, SoundSource::Code, {});
-    EXPECT_EQ(speaker_->effectsPlaying(), gliding);
+    // The decoder is held on a sound that nobody has written yet, so that what is asked for next is surely not decoded
+    // when it is asked for, however the threads are scheduled.
+    const Sound held{"held", "held.wav"};
+    ASSERT_EQ(mkfifo((folder_ / held.file).c_str(), 0600), 0);
+    speaker_->playEffect(held, SoundSource::Code, {});
     const Sound ready = steady("ready.wav", 44100);
     const std::array<const Sound*, 1> page{&ready};
     speaker_->keepReady(page);
+    // One that is first wanted now waits for its decoding; the one stopped may still be gliding out.
+    const Sound later = steady("later.wav", 30 * 44100);
+    const std::size_t gliding = speaker_->effectsPlaying();
+    speaker_->playEffect(later, SoundSource::Code, {});
+    EXPECT_EQ(speaker_->effectsPlaying(), gliding);
+    // An empty file, which is silent, lets the decoder go on.
+    std::ofstream(folder_ / held.file).close();
     EXPECT_TRUE(comesTo(1));
-    std::this_thread::sleep_for(300ms);
+    // The page's own was decoded before the one just heard, in the order of asking, and so it starts in the very call
+    // that asks for it, beside whatever still plays or glides out.
+    const std::size_t playing = speaker_->effectsPlaying();
     speaker_->playEffect(ready, SoundSource::Code, {});
-    EXPECT_EQ(speaker_->effectsPlaying(), 2);
+    EXPECT_EQ(speaker_->effectsPlaying(), playing + 1);
 }
 
 TEST_F(Loudspeaking, AnEffectAlikeOnBothSidesIsHeldOnceAndOneThatIsNotKeepsBoth) {

@@ -253,6 +253,7 @@ void Crowd::gatherMarks(const DisplayObject& object) {
     if (const auto* clip = dynamic_cast<const timeline::Clip*>(&object)) {
         if (const timeline::Symbol* symbol = stage_.library().symbol(clip->symbolName())) {
             const int frame = clip->currentFrame();
+            if (!symbol->staging.empty()) shownMarks_.insert(symbol);
             for (const timeline::StagingMark& mark : symbol->staging) {
                 if (frame < mark.first || frame > mark.last) continue;
                 holding_.push_back({&mark, clip, holdsNamed(*clip, mark.one), holdsNamed(*clip, mark.other)});
@@ -309,6 +310,16 @@ void Crowd::tellIdleMarks(Lines lines) {
         const bool carriedOnlyHere = idle.heldIn.contains(book) || idle.heldIn == carriers[where];
         if (idle.idle && (lines == Lines::All || carriedOnlyHere)) {
             tell(where + ": " + idle.text + " excused nothing on any frame that it held");
+        }
+    }
+    // A page plays all its clips' frames, as a film need not play all of its cast's.
+    if (lines != Lines::All) return;
+    for (const timeline::Symbol* symbol : shownMarks_) {
+        for (const timeline::StagingMark& mark : symbol->staging) {
+            if (idle_.contains(mark.where)) continue;
+            tell(mark.where + ": a mark of " + mark.one + (mark.other.empty() ? "" : " and " + mark.other) +
+                 " on frames " + std::to_string(mark.first) + "-" + std::to_string(mark.last) + " of " + symbol->name +
+                 " held on no frame that was watched");
         }
     }
 }

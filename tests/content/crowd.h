@@ -34,7 +34,8 @@ public:
     /// written, as a film's cast carry their page's marks, on frames that the film may play otherwise.
     enum class Lines { All, CarriedOnlyHere };
     /// Tells of each staging mark that held on some frame but excused nothing: a touch whose two never overlapped
-    /// while it held, or a step back that never went back, by the mark's file and line.
+    /// while it held, or a step back that never went back, by the mark's file and line; and of all lines, each mark
+    /// of a clip that was on the stage that held on no frame at all.
     void tellIdleMarks(Lines lines = Lines::All);
 
     /// How much of the stage the figure covers now, shadow left out, in square units.
@@ -156,6 +157,8 @@ private:
         std::set<std::string> heldIn;
     };
     std::map<std::string, Idle> idle_;
+    /// The clips with marks that have been on the stage.
+    std::set<const timeline::Symbol*> shownMarks_;
     std::map<std::pair<const void*, const void*>, Streak> streaks_;
     std::vector<Passing> passing_;
     std::map<const void*, Gait> gaits_;

@@ -66,6 +66,14 @@ timeline::Rect Onlooker::outline(const View& pieces) {
     return box;
 }
 
+timeline::Rect Onlooker::body(const View& pieces) {
+    std::optional<Rect> box;
+    for (const auto& [object, seen] : pieces) {
+        if (object->name() != "shadow") box = box ? box->united(seen.bounds) : seen.bounds;
+    }
+    return box.value_or(outline(pieces));
+}
+
 namespace {
 
 bool cutBetween(const timeline::Matrix& from, const timeline::Matrix& to) {
@@ -201,18 +209,18 @@ void Onlooker::watchShapes(bool cut) {
     }
 
     // A figure may turn over in one frame where it is hidden in a squash or a hop, and so may what it carries, on the
-    // frames of the turn.
+    // frames of the turn. Its shadow stays on the ground in a hop, so only its body tells how high it is.
     std::vector<Rect> hiddenTurns;
     for (const auto& [object, past] : past_) {
         if (past.size() < 2 * kDip + 1) continue;
         const auto turn = std::ranges::find_if(past.begin() + kDip - 1, past.begin() + kDip + 2, &Shape::turned);
         if (turn == past.begin() + kDip + 2) continue;
-        const Rect seen = outline(turn->pieces);
+        const Rect seen = body(turn->pieces);
         double tallest = 0;
-        double lowest = outline(past.front().pieces).bottom();
+        double lowest = body(past.front().pieces).bottom();
         for (const Shape& around : past) {
-            tallest = std::max(tallest, outline(around.pieces).height);
-            lowest = std::max(lowest, outline(around.pieces).bottom());
+            tallest = std::max(tallest, body(around.pieces).height);
+            lowest = std::max(lowest, body(around.pieces).bottom());
         }
         if (seen.height < (1 - kSquashed) * tallest || seen.bottom() < lowest - kSquashed * tallest) {
             hiddenTurns.push_back(seen);

@@ -58,6 +58,8 @@ private:
     /// times, which is all that shows of a piece turned over.
     static double change(const View& from, const View& to);
     static Rect outline(const View& pieces);
+    /// The outline without the shadow, which stays on the ground when the figure leaves it.
+    static Rect body(const View& pieces);
     void note(const std::string& fault, int frame);
 
     /// The figures and loose pictures as they stand now.

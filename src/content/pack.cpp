@@ -43,7 +43,7 @@ void members(auto& io, Is<Rig> auto& v) { io(v.name, v.bones, v.pieces, v.legs, 
 void members(auto& io, Is<HitShape> auto& v) { io(v.kind, v.box); }
 void members(auto& io, Is<TextStyle> auto& v) { io(v.size, v.colour, v.bold, v.align, v.width); }
 void members(auto& io, Is<Cue> auto& v) { io(v.frame, v.sound, v.softer); }
-void members(auto& io, Is<Scene> auto& v) { io(v.name, v.first, v.frames); }
+void members(auto& io, Is<Scene> auto& v) { io(v.name, v.first, v.frames, v.softer); }
 void members(auto& io, Is<StagingMark> auto& v) { io(v.kind, v.first, v.last, v.one, v.other, v.where); }
 void members(auto& io, Is<Sound> auto& v) { io(v.name, v.file, v.tune, v.varies); }
 void members(auto& io, Is<Library> auto& v) { io(v.pictures, v.rigs, v.symbols, v.sounds); }

@@ -100,6 +100,9 @@ struct Scene {
     std::string name;
     int first = 1;
     int frames = 1;
+    /// Decibels under their size at which its clips' cues are heard. A film is watched, not played: its score
+    /// carries, and its voices and steps stand back from it, each as much, so that they keep their sizes.
+    float softer = 0;
 };
 
 /// What a clip is made from.

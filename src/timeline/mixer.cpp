@@ -33,6 +33,7 @@ void Mixer::play(std::string_view sound, SoundSource source, double softer) {
     Variation variation;
     if (found->varies) variation = {kPitchSpread * (random_() - .5), -kLevelSpread * random_()};
     variation.decibels -= softer;
+    if (source == SoundSource::Timeline) variation.decibels -= sceneSofter_;
     Takes& takes = takesOf(*found);
     if (takes.sounds.size() > 1) {
         // Any but the one heard last, which would be heard as a repeat.
@@ -46,6 +47,7 @@ void Mixer::play(std::string_view sound, SoundSource source, double softer) {
 }
 
 void Mixer::openScene(const Symbol& root, const Scene& scene, int frame) {
+    sceneSofter_ = scene.softer;
     Names onPage;
     for (const Cue& cue : root.cues) {
         if (cue.frame >= frame && cue.frame < scene.first + scene.frames) onPage.insert(cue.sound);

@@ -23,12 +23,13 @@ public:
 
     /// Starts an effect of the library, or one of its takes, never the one heard last. A name that is not there writes
     /// a debug line.
-    /// `softer` is in decibels, under the variation.
+    /// `softer` is in decibels, under the variation; a cue of the timelines is heard as much softer again as its scene
+    /// asks.
     void play(std::string_view sound, SoundSource source = SoundSource::Code, double softer = 0);
     /// Has the speaker make ready the effects of a page that opens on `frame` of `root`, in `scene`: those that the
     /// root cues in the rest of the scene, those of the clips that show on that frame and of all that they hold, and
     /// those that no clip cues, which code plays, each with all its takes. A clip that comes later on the page, as in a
-    /// film, brings its own.
+    /// film, brings its own. From then on the cues are heard as much softer as the scene asks.
     void openScene(const Symbol& root, const Scene& scene, int frame);
     /// Changes neither volume. A tune stays off until a clip that carries it starts afresh.
     void stopAll();
@@ -68,6 +69,8 @@ private:
     std::optional<std::set<std::string_view>> playedByCode_;
     double volume_ = 1;
     double rootVolume_ = 1;
+    /// Of the scene opened last.
+    double sceneSofter_ = 0;
     std::vector<const Sound*> tunes_;
     std::map<const Sound*, Takes> takes_;
 };

@@ -127,7 +127,7 @@ TEST(Content, EveryClassHasItsSymbolAndTheThirdEggItsLid) {
     EXPECT_NE(reader.lookUp("egg3bt1/egg3mv1_6_325/__id1_"), nullptr);
 }
 
-TEST(Content, TheScenesLieWhereTheCodeCountsThem) {
+TEST(Content, TheScenesLieWhereTheCodeCountsThemAndOnlyTheFilmsStandTheirEffectsBack) {
     using namespace shell;
     const std::vector expected{kOpening, kChapter1,  kChapter2, kChapter3, kChapter4, kChapter5,
                                kGallery, kCatchGame, kCopy1,    kCopy2,    kMoleGame, kCinema};
@@ -137,6 +137,12 @@ TEST(Content, TheScenesLieWhereTheCodeCountsThem) {
         EXPECT_EQ(scenes[i].name, expected[i].name);
         EXPECT_EQ(scenes[i].first, expected[i].first().globalFrame) << scenes[i].name;
         EXPECT_EQ(scenes[i].frames, expected[i].length) << scenes[i].name;
+        // The pages are played, and their effects answer a tap at their size; the films are watched.
+        if (scenes[i].name == kCinema.name) {
+            EXPECT_GT(scenes[i].softer, 0);
+        } else {
+            EXPECT_EQ(scenes[i].softer, 0) << scenes[i].name;
+        }
     }
 }
 

@@ -236,7 +236,7 @@ TEST(Pack, FromAnotherLayoutIsRefused) {
     // be raised too, and the new checksum written here.
     std::uint64_t records = 0;
     std::memcpy(&records, bytes.data() + bytes.find('\n') + 1, sizeof records);
-    EXPECT_EQ(records, 0xbab33f66f06aa32eULL) << std::hex << records;
+    EXPECT_EQ(records, 0x4b569f93a5315a4eULL) << std::hex << records;
 
     const std::size_t version = bytes.find('\n') - 1;
     for (const char other : {'4', '6'}) {

@@ -157,5 +157,19 @@ TEST_F(SoundTest, OpeningAPageReadiesTheEffectsThatItAndItsClipsCueAndThoseThatC
     EXPECT_EQ(readied, (std::vector<Lines>{{"thump", "splash"}, {"honk", "splash"}}));
 }
 
+TEST_F(SoundTest, AWatchedScenesCuesStandBackAsOneButNotTheSoundsThatCodePlays) {
+    const int page = define("root", 6, {nested("", defineCued("mother", 6, {{2, "honk"}, {5, "thump", 3}}))});
+    library.symbols[page].cues = {{2, "splash"}, {5, "splash"}};
+    library.symbols[page].scenes = {{"played", 1, 3}, {"watched", 4, 3, 2}};
+    open();
+    tick(5);
+    stage.mixer().play("honk");
+    std::vector<double> decibels;
+    for (const Variation& variation : variations) decibels.push_back(variation.decibels);
+    // Each cue of the watched scene, a repeat too, keeps its place under the others.
+    EXPECT_EQ(takeLog(), (Lines{"splash", "honk", "splash", "thump", "honk"}));
+    EXPECT_EQ(decibels, (std::vector<double>{0, 0, -2, -5, 0}));
+}
+
 }  // namespace
 }  // namespace fern::timeline

@@ -111,7 +111,7 @@ Symbol Studio::bindRoot(const std::vector<Symbol>& symbols) const {
     root.name = "RootTimeline";
     root.frames = 0;
     for (const Node& scene : book_.scenes) {
-        scene.allowOnly({"name", "pages"});
+        scene.allowOnly({"name", "pages", "softer"});
         const int first = root.frames + 1;
         for (const Node& name : scene["pages"].items()) {
             const Symbol& page = symbols[symbolNumber(name.text(), name.origin())];
@@ -120,7 +120,8 @@ Symbol Studio::bindRoot(const std::vector<Symbol>& symbols) const {
             }
             append(page, root);
         }
-        root.scenes.push_back({scene["name"].text(), first, root.frames - first + 1});
+        root.scenes.push_back(
+            {scene["name"].text(), first, root.frames - first + 1, static_cast<float>(scene.numberOr("softer", 0))});
     }
     return root;
 }

@@ -181,6 +181,31 @@ TEST_P(PlayedChapter, NobodyJumpsOrFreezesAndEveryTapIsEasyAndHeard) {
 
 INSTANTIATE_TEST_SUITE_P(Chapter, PlayedChapter, testing::Range(1, 6), testing::PrintToStringParamName());
 
+TEST(Chapter2, MotherStartsHerLullabyWithoutAPopAtAnyMomentOfHerRest) {
+    // Her own clock runs on while she rests, so a tap finds her leaning in to listen, breathing and swishing her tail
+    // at any moment of each, and those seldom all come round together: a few thousand taps meet most of them. The
+    // tap's own frame passes before it is drawn, so the first step that shows holds two frames of the lullaby.
+    std::set<std::string> faults;
+    tests::Reader book(tests::Page::Chapter2);
+    const Clip& mother = book.clip("tvmom1bt1");
+    for (int round = 0; round < 3000; ++round) {
+        while (mother.playing()) book.wait(1);
+        book.wait(round % 13);
+        Onlooker onlooker(mother, faults);
+        const auto watch = [&](int frames) {
+            for (int frame = 0; frame < frames; ++frame) {
+                book.wait(1);
+                onlooker.look();
+            }
+        };
+        watch(8);
+        book.tap("tvmom1bt1/tvmom1mv1btn");
+        onlooker.noticeTap();
+        watch(12);
+    }
+    EXPECT_TRUE(faults.empty()) << *faults.begin();
+}
+
 /// Watches every frame of the clips that draw figures while the book plays, each from when it first shows: the
 /// outermost that holds a figure itself, so that a film is watched for each of its cast.
 class Watched {

@@ -54,13 +54,7 @@ struct Known {
     std::string_view page;
     std::string_view fault;
 };
-constexpr std::array kKnown{
-    // Seen since an egg's mark excuses its own baby alone: as the camera moves after the babies, the shells of the
-    // eggs hatched before move on the stage, and the next baby runs past in front of them.
-    Known{"film 2", "empty flies through baby"},
-    Known{"film 2", "empty-rim flies through baby"},
-    Known{"film 2", "hollow flies through baby"},
-};
+constexpr std::array<Known, 0> kKnown{};
 
 /// A fault as the crowd and the onlookers tell it, without the clip and the frame it was seen on, and what follows.
 std::string withoutWhere(std::string fault) {

@@ -223,12 +223,13 @@ void Crowd::gatherBodies(const DisplayObject& object, const timeline::Clip& char
                            .object = figure,
                            .figure = true,
                            .ground = figure->stageMatrix().apply(Point{0, 0}).y,
+                           .character = &character,
                            .baby = figure->rig().name.starts_with(kBaby)});
         return;
     }
     const bool named = !object.name().empty() && &object != &character;
     if (named && !spawned && !holdsFigure(object)) {
-        Body body{.name = object.name(), .where = where(), .object = &object};
+        Body body{.name = object.name(), .where = where(), .object = &object, .character = &character};
         // A prop held on a figure's mark lies on that figure by its nature.
         if (const auto* parent = dynamic_cast<const timeline::Clip*>(object.parent()); parent != nullptr) {
             if (const timeline::Symbol* symbol = stage_.library().symbol(parent->symbolName())) {
@@ -431,13 +432,17 @@ void Crowd::judgeOverlaps(const timeline::DrawList& list) {
     assignDraws(bodies_, list);
 
     // How far each has moved since the frame before: a figure by where it stands, a prop by where it is held.
-    std::map<const void*, std::pair<timeline::Ref<const DisplayObject>, Point>> places;
+    std::map<const void*, Place> places;
     for (Body& body : bodies_) {
         if (!body.boxed) continue;
         const Point at = body.object->parent()->stageMatrix().apply(body.object->position());
+        const Point inValley = body.character->stageMatrix().inverse().apply(at);
         const auto before = places_.find(body.object);
-        if (before != places_.end() && before->second.first) body.moved = at - before->second.second;
-        places[body.object] = {body.object, at};
+        if (before != places_.end() && before->second.who) {
+            body.moved = at - before->second.onStage;
+            body.flown = inValley - before->second.inValley;
+        }
+        places[body.object] = {body.object, at, inValley};
     }
     places_ = std::move(places);
 
@@ -483,10 +488,11 @@ void Crowd::judgeOverlaps(const timeline::DrawList& list) {
                      ") but is drawn over it for more than " + std::to_string(kOverNearerFrames) + " frames");
             }
             // A prop may lie on a figure, as a hat or a berry does; but one that flies must not vanish into one that
-            // stands in front of it.
+            // stands in front of it. It flies if it moves in the valley, as a still shell does not while a film's view
+            // pans over it, and goes its own way on the stage, not along with the figure that it rides.
             const Body& prop = back;
             const Body& figure = front;
-            const bool flying = !prop.figure && figure.figure && prop.moved && length(*prop.moved) > kLoose &&
+            const bool flying = !prop.figure && figure.figure && prop.flown && length(*prop.flown) > kLoose &&
                                 (!figure.moved || length(*prop.moved - *figure.moved) > kLoose);
             streak.flyingFrames = flying && share > kMostOverlap ? streak.flyingFrames + 1 : 0;
             streak.share = share;

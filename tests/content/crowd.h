@@ -77,8 +77,11 @@ private:
         std::string carrier = {};
         timeline::Rect box = {};
         bool boxed = false;
-        /// Since the frame before, if it was there.
+        /// The clip it was found in, whose own units are the valley's: a film's camera moves the clip as a whole.
+        const timeline::Clip* character = nullptr;
+        /// Since the frame before, if it was there: on the stage, and in the valley.
         std::optional<timeline::Point> moved = std::nullopt;
+        std::optional<timeline::Point> flown = std::nullopt;
         /// Cells of the stage's grid that it inks; filled only when it is near another.
         std::vector<std::uint32_t> inked = {};
         std::vector<std::size_t> draws = {};
@@ -164,7 +167,12 @@ private:
     std::map<const void*, Gait> gaits_;
     /// The babies already reported as hidden: one report each is enough.
     std::map<const void*, timeline::Ref<const timeline::DisplayObject>> hidden_;
-    std::map<const void*, std::pair<timeline::Ref<const timeline::DisplayObject>, timeline::Point>> places_;
+    struct Place {
+        timeline::Ref<const timeline::DisplayObject> who;
+        timeline::Point onStage;
+        timeline::Point inValley;
+    };
+    std::map<const void*, Place> places_;
 };
 
 }  // namespace fern

@@ -200,6 +200,34 @@ TEST(Chapter2, MotherStartsHerLullabyWithoutAPopAtAnyMomentOfHerRest) {
     EXPECT_TRUE(faults.empty()) << *faults.begin();
 }
 
+TEST(Chapter1, OviTakesTheEggsWithoutAPopAtAnyMomentOfHerRest) {
+    // While she waits at the nest she dithers over which egg is hers and her thought cloud sways, each on a clock of
+    // its own, so a tap finds her at any moment of them. The tap's own frame passes before it is drawn, so the first
+    // step that shows holds two frames of her turn to the eggs.
+    std::set<std::string> faults;
+    for (int round = 0; round < 100; ++round) {
+        tests::Reader book(tests::Page::Chapter1);
+        const Clip& ovi = book.clip("ovibt1");
+        while (ovi.playing()) book.wait(1);
+        book.tap("ovibt1/ovi1btn");
+        book.wait(1);
+        while (ovi.playing()) book.wait(1);
+        book.wait(round);
+        Onlooker onlooker(ovi, faults);
+        const auto watch = [&](int frames) {
+            for (int frame = 0; frame < frames; ++frame) {
+                book.wait(1);
+                onlooker.look();
+            }
+        };
+        watch(8);
+        book.tap("ovibt1/ovi2btn");
+        onlooker.noticeTap();
+        watch(12);
+    }
+    EXPECT_TRUE(faults.empty()) << *faults.begin();
+}
+
 /// Watches every frame of the clips that draw figures while the book plays, each from when it first shows: the
 /// outermost that holds a figure itself, so that a film is watched for each of its cast.
 class Watched {

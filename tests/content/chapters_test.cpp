@@ -175,6 +175,22 @@ TEST_P(PlayedChapter, NobodyJumpsOrFreezesAndEveryTapIsEasyAndHeard) {
 
 INSTANTIATE_TEST_SUITE_P(Chapter, PlayedChapter, testing::Range(1, 6), testing::PrintToStringParamName());
 
+/// Taps a character at rest with an onlooker watching it for a little while before the tap and after it, so that a pop
+/// as its segment starts is seen.
+void tapWatched(tests::Reader& book, const Clip& character, const std::string& button, std::set<std::string>& faults) {
+    Onlooker onlooker(character, faults);
+    const auto watch = [&](int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            book.wait(1);
+            onlooker.look();
+        }
+    };
+    watch(8);
+    book.tap(button);
+    onlooker.noticeTap();
+    watch(12);
+}
+
 TEST(Chapter2, MotherStartsHerLullabyWithoutAPopAtAnyMomentOfHerRest) {
     // Her own clock runs on while she rests, so a tap finds her leaning in to listen, breathing and swishing her tail
     // at any moment of each, and those seldom all come round together: a few thousand taps meet most of them. The
@@ -185,17 +201,7 @@ TEST(Chapter2, MotherStartsHerLullabyWithoutAPopAtAnyMomentOfHerRest) {
     for (int round = 0; round < 3000; ++round) {
         while (mother.playing()) book.wait(1);
         book.wait(round % 13);
-        Onlooker onlooker(mother, faults);
-        const auto watch = [&](int frames) {
-            for (int frame = 0; frame < frames; ++frame) {
-                book.wait(1);
-                onlooker.look();
-            }
-        };
-        watch(8);
-        book.tap("tvmom1bt1/tvmom1mv1btn");
-        onlooker.noticeTap();
-        watch(12);
+        tapWatched(book, mother, "tvmom1bt1/tvmom1mv1btn", faults);
     }
     EXPECT_TRUE(faults.empty()) << *faults.begin();
 }
@@ -213,17 +219,7 @@ TEST(Chapter1, OviTakesTheEggsWithoutAPopAtAnyMomentOfHerRest) {
         book.wait(1);
         while (ovi.playing()) book.wait(1);
         book.wait(round);
-        Onlooker onlooker(ovi, faults);
-        const auto watch = [&](int frames) {
-            for (int frame = 0; frame < frames; ++frame) {
-                book.wait(1);
-                onlooker.look();
-            }
-        };
-        watch(8);
-        book.tap("ovibt1/ovi2btn");
-        onlooker.noticeTap();
-        watch(12);
+        tapWatched(book, ovi, "ovibt1/ovi2btn", faults);
     }
     EXPECT_TRUE(faults.empty()) << *faults.begin();
 }

@@ -110,8 +110,11 @@ TEST_F(Mistakes, AStagingMarkNamesWhoIsOnItsPageAndWhereTheyMeet) {
     }
 
     // Where they do meet, and a mark of the page's own is carried on to the book with its layers, after the other page.
-    book("20-30 touch s t", "1-10 touch post s");
+    // The page's own sounds go with it too, a repeat still a little softer.
+    book("20-30 touch s t", "1-10 touch post s\n      2 sound peep\n      4 sound peep");
     const timeline::Library library = bake();
+    EXPECT_THAT(library.symbols.back().cues,
+                testing::ElementsAre(testing::FieldsAre(7, "peep", 0), testing::FieldsAre(9, "peep", 3)));
     ASSERT_EQ(library.symbols.back().staging.size(), 1U);
     EXPECT_EQ(library.symbols.back().staging[0].first, 6);
     EXPECT_EQ(library.symbols.back().staging[0].last, 15);

@@ -28,7 +28,10 @@ void append(const Symbol& page, Symbol& root) {
         delay(layer.shownFrame, root.frames);
         root.layers.push_back(std::move(layer));
     }
-    for (const timeline::Cue& cue : page.cues) root.cues.push_back({cue.frame + root.frames, cue.sound});
+    for (timeline::Cue cue : page.cues) {
+        cue.frame += root.frames;
+        root.cues.push_back(std::move(cue));
+    }
     // What the page's own script marks is marked on the book, where its layers now are.
     for (timeline::StagingMark mark : page.staging) {
         mark.first += root.frames;

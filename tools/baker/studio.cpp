@@ -136,10 +136,12 @@ timeline::Library Studio::bake(const Folders& folders) {
 
     timeline::Library library;
     for (const auto& clip : clips_) library.symbols.push_back(clip->finish());
+    MarkOrigins origins;
     for (int clip = 0; clip < std::ssize(clips_); ++clip) {
         std::vector<timeline::StagingMark>& marks = library.symbols[clip].staging;
+        origins.push_back(clips_[clip]->markOrigins());
         for (std::size_t i = 0; i < marks.size(); ++i) {
-            const Origin& origin = clips_[clip]->markOrigins()[i];
+            const Origin& origin = origins.back()[i];
             const std::filesystem::path file = std::filesystem::path(origin.file).lexically_relative(folders.assets);
             marks[i].where = file.generic_string() + ":" + std::to_string(origin.line);
         }
@@ -160,8 +162,6 @@ timeline::Library Studio::bake(const Folders& folders) {
     for (const Node& scene : book_.scenes) {
         for (const Node& name : scene["pages"].items()) pages.push_back(symbolNumber(name.text(), name.origin()));
     }
-    MarkOrigins origins;
-    for (const auto& clip : clips_) origins.push_back(clip->markOrigins());
     checkStaging(library, pages, origins);
     return library;
 }

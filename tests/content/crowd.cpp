@@ -165,6 +165,15 @@ void inkBent(const PictureDraw& draw, std::vector<std::uint32_t>& cells) {
     }
 }
 
+/// Marks the cells that a picture covers, bent by its skin where it has one.
+void inkDraw(const PictureDraw& draw, std::vector<std::uint32_t>& cells) {
+    if (draw.skin != nullptr) {
+        inkBent(draw, cells);
+    } else {
+        inkStiff(draw, cells);
+    }
+}
+
 bool holdsFigure(const DisplayObject& object) {
     if (dynamic_cast<const timeline::Figure*>(&object) != nullptr) return true;
     const timeline::Container* container = object.asContainer();
@@ -328,12 +337,7 @@ void Crowd::tellIdleMarks(Lines lines) {
 void Crowd::ink(Body& body, const timeline::DrawList& list) {
     if (!body.inked.empty()) return;
     for (const std::size_t index : body.draws) {
-        const auto& draw = std::get<PictureDraw>(list[index]);
-        if (draw.skin != nullptr) {
-            inkBent(draw, body.inked);
-        } else {
-            inkStiff(draw, body.inked);
-        }
+        inkDraw(std::get<PictureDraw>(list[index]), body.inked);
     }
     std::ranges::sort(body.inked);
     body.inked.erase(std::unique(body.inked.begin(), body.inked.end()), body.inked.end());
@@ -397,8 +401,7 @@ double Crowd::covered(const timeline::Stage& stage, const timeline::Figure& unde
     ink(bodies[0], list);
     ink(bodies[1], list);
     if (bodies[0].inked.empty()) return 0;
-    const auto shared = std::ranges::count_if(
-        bodies[0].inked, [&](std::uint32_t cell) { return std::ranges::binary_search(bodies[1].inked, cell); });
+    const std::size_t shared = sharedCells(bodies[0].inked, bodies[1].inked);
     return static_cast<double>(shared) / static_cast<double>(bodies[0].inked.size());
 }
 
@@ -608,11 +611,7 @@ void Crowd::judgeHiding(const timeline::DrawList& list) {
             if (owner == &baby) continue;
             if (owner != nullptr && owner->carrier == baby.name) continue;
             std::vector<std::uint32_t> cells;
-            if (draw->skin != nullptr) {
-                inkBent(*draw, cells);
-            } else {
-                inkStiff(*draw, cells);
-            }
+            inkDraw(*draw, cells);
             if (const Holding* touch = owner != nullptr ? touching(baby, *owner) : nullptr) {
                 const auto onBaby = [&](std::uint32_t cell) { return std::ranges::binary_search(baby.inked, cell); };
                 if (std::ranges::any_of(cells, onBaby)) excuse(*touch);

@@ -135,8 +135,7 @@ void Loudspeaker::update() {
     if (leaving_ && bus_.musicSilent()) {
         leaving_ = false;
         stream_.reset();
-        if (!tunes_.empty()) stream_.reset(Mix_LoadMUS((folder_ / tunes_.back()->file).c_str()));
-        startStream();
+        streamNewestTune();
     } else if (stream_ && !leaving_ && Mix_PlayingMusic() == 0) {
         // A tune that is damaged partway ends there, where it would have looped: it starts again from its beginning,
         // so that the page is not silent for the rest of the visit.

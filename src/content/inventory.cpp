@@ -1,6 +1,6 @@
 #include "content/inventory.h"
 
-#include <cstdint>
+#include <charconv>
 #include <fstream>
 #include <vector>
 
@@ -27,24 +27,44 @@ std::uintmax_t lengthOf(const fs::path& file) {
     return length;
 }
 
-}  // namespace
-
-std::string takeInventory(const timeline::Library& library, const fs::path& contentFolder) {
-    std::string inventory;
-    for (const std::string_view file : filesOf(library)) {
-        inventory += std::to_string(lengthOf(contentFolder / file)) + '\n';
+Inventory readInventory(const fs::path& path) {
+    std::ifstream file(path);
+    if (!file) throw ContentError("cannot read " + path.string());
+    Inventory inventory;
+    for (std::string line; std::getline(file, line);) {
+        const std::size_t gap = line.rfind(' ');
+        if (gap == std::string::npos || gap == 0) throw ContentError("cannot read " + path.string());
+        std::uintmax_t length = 0;
+        const char* const end = line.data() + line.size();
+        const auto [after, error] = std::from_chars(line.data() + gap + 1, end, length);
+        if (error != std::errc() || after != end) throw ContentError("cannot read " + path.string());
+        inventory.emplace(line.substr(0, gap), length);
     }
     return inventory;
 }
 
+}  // namespace
+
+Inventory takeInventory(const timeline::Library& library, const fs::path& contentFolder) {
+    Inventory inventory;
+    for (const std::string_view file : filesOf(library)) inventory.emplace(file, lengthOf(contentFolder / file));
+    return inventory;
+}
+
+std::string writeInventory(const Inventory& inventory) {
+    std::string text;
+    for (const auto& [file, length] : inventory) text += file + ' ' + std::to_string(length) + '\n';
+    return text;
+}
+
 void checkInventory(const timeline::Library& library, const fs::path& contentFolder) {
     const fs::path path = contentFolder / kInventoryFile;
-    std::ifstream inventory(path);
+    const Inventory inventory = readInventory(path);
     for (const std::string_view name : filesOf(library)) {
-        std::uintmax_t baked = 0;
-        if (!(inventory >> baked)) throw ContentError("cannot read " + path.string());
+        const auto baked = inventory.find(name);
+        if (baked == inventory.end()) throw ContentError(path.string() + " does not name " + std::string(name));
         const fs::path file = contentFolder / name;
-        if (lengthOf(file) != baked) throw ContentError(file.string() + " is damaged");
+        if (lengthOf(file) != baked->second) throw ContentError(file.string() + " is damaged");
     }
 }
 

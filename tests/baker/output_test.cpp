@@ -79,6 +79,39 @@ TEST_F(Output, ABakeThatStopsLeavesTheLastGoodBookWhole) {
     EXPECT_EQ(contents(), good) << "what the failed bakes laid beside the book leaves it with the next good one";
 }
 
+TEST_F(Output, ABakeKilledAsItSwitchesTheBookLeavesOneWholeBook) {
+    writeSounds();
+    bakeBook(folders);
+    const std::string last = readFile(folders.output / content::kPackFile);
+    write("stork.svg", storkDrawing("#00f"));
+    writeSounds("%%sox tremolo 60 90\nC4|");
+    const timeline::Library library = bakeBeside(folders);
+    const std::string next = content::pack(library);
+    ASSERT_NE(next, last);
+
+    // The folder as the bake left it just before the switch, to start each kill from.
+    const fs::path before = folders.output.parent_path() / "before";
+    fs::copy(folders.output, before, fs::copy_options::recursive);
+    const std::size_t count = switchSteps(library, folders.output).size();
+    for (std::size_t taken = 0; taken <= count; ++taken) {
+        fs::remove_all(folders.output);
+        fs::copy(before, folders.output, fs::copy_options::recursive);
+        const std::vector<std::function<void()>> steps = switchSteps(library, folders.output);
+        for (std::size_t step = 0; step < taken; ++step) steps[step]();
+
+        // As the app opens the book.
+        const std::string pack = readFile(folders.output / content::kPackFile);
+        EXPECT_TRUE(pack == last || pack == next) << taken;
+        EXPECT_NO_THROW(content::checkInventory(content::readLibrary(folders.output), folders.output))
+            << "killed after " << taken << " of " << count << " steps";
+    }
+    EXPECT_EQ(readFile(folders.output / content::kPackFile), next);
+    std::size_t named = 0;
+    for (const timeline::Picture& picture : library.pictures) named += picture.files.size();
+    EXPECT_LT(named, filesBelow(before, ".webp").size());
+    EXPECT_EQ(filesBelow(folders.output, ".webp").size(), named) << "the last book's pictures leave once it is done";
+}
+
 TEST_F(Output, APackReadsBackWholeOrNotAtAll) {
     write("clip.yaml", "clips: {a: {frames: 30, layers: [{name: s, figure: stork}], script: 1-30 s walk 90 0}}");
     const std::string bytes = content::pack(bake());

@@ -7,7 +7,6 @@
 #include "timeline/stage.h"
 
 namespace fern::timeline {
-namespace {
 
 bool covers(const HitShape& shape, Point point) {
     if (!shape.box.contains(point)) return false;
@@ -15,8 +14,6 @@ bool covers(const HitShape& shape, Point point) {
     const Point off = point - shape.box.centre();
     return length({2 * off.x / shape.box.width, 2 * off.y / shape.box.height}) <= 1;
 }
-
-}  // namespace
 
 bool DisplayObject::within(const DisplayObject& other) const {
     return this == &other || (parent_ != nullptr && parent_->within(other));

@@ -15,6 +15,9 @@ class Container;
 class Figure;
 class Stage;
 
+/// Whether a tap at `point`, in the units of the shape's object, lands on the shape: its edge counts.
+bool covers(const HitShape& shape, Point point);
+
 /// Anything in the display tree. Its parent shares in owning it; everyone else holds a `Ref`, unless they made it.
 class DisplayObject : public EventSource {
 public:

@@ -416,16 +416,8 @@ double Crowd::underButton(const timeline::Stage& stage, const timeline::Figure& 
     const Matrix back = button.stageMatrix().inverse();
     const auto inside = [&](std::uint32_t cell) {
         const Point p = back.apply(middleOf(static_cast<int>(cell % kColumns), static_cast<int>(cell / kColumns)));
-        return std::ranges::any_of(button.hitShapes(), [&](const timeline::HitShape& shape) {
-            const Rect& box = shape.box;
-            if (shape.kind == timeline::HitShape::Kind::Box) {
-                return p.x >= box.left && p.x <= box.right() && p.y >= box.top && p.y <= box.bottom();
-            }
-            const Point centre = box.centre();
-            const double u = (p.x - centre.x) / (box.width / 2);
-            const double v = (p.y - centre.y) / (box.height / 2);
-            return u * u + v * v <= 1;
-        });
+        return std::ranges::any_of(button.hitShapes(),
+                                   [&](const timeline::HitShape& shape) { return timeline::covers(shape, p); });
     };
     return static_cast<double>(std::ranges::count_if(bodies[0].inked, inside)) /
            static_cast<double>(bodies[0].inked.size());

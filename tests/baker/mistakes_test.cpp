@@ -53,6 +53,10 @@ TEST_F(Mistakes, StopTheBakeWithFileLineAndCause) {
         {"x.yaml", character + "up}\n    script: |\n      1-9 segment\n      9 rest up",
          "x.yaml:10: say it on the line of the segment, as rest=NAME"},
         {"x.yaml", character + "up, frames: 9}\n    script: 9 rest up", "x.yaml:7: a button at a rest has no frames"},
+        {"x.yaml",
+         "clips:\n  a:\n    frames: 30\n    character: stork\n"
+         "    layers: [{name: s, figure: stork}, {hit: box 0 0 200 200, rest: up}]\n    script: 9 rest up",
+         "x.yaml:5: a button at a rest needs a name, for the code to find it"},
         {"x.yaml", clip + "      9 rest up", "x.yaml:6: a has no layer 'rest'"},
         {"x.yaml", "clips:\n  a: {layers: [{name: b, hit: box 0 0 200 200, rest: up}]}",
          "x.yaml:2: only a character's button stands at a rest"},

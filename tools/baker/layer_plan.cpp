@@ -94,8 +94,8 @@ LayerPlan readLayer(const Node& node, int frames, Studio& studio, const std::opt
         // A button stands on its rest alone.
         if (!moments) rest->refuse("only a character's button stands at a rest");
         if (node.find("frames") != nullptr) rest->refuse("a button at a rest has no frames of its own");
-        if (node.find("name") == nullptr) rest->refuse("a button at a rest needs a name, for the code to find it");
-        const int frame = moments->restFrame(rest->text(), rest->origin());
+        // Its clip's moments have read every button of the clip already, and refused one of a rest that it lacks.
+        const int frame = *moments->frameOf(rest->text());
         plan.spans.push_back({frame, frame});
     } else if (const Node* spans = node.find("frames")) {
         for (const Node& span : spans->items()) plan.spans.push_back(parseSpan(span.text(), frames, span.origin()));

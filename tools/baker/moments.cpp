@@ -156,6 +156,7 @@ std::optional<Moments> Moments::of(const std::vector<Node>& lineage, const std::
             const auto named = std::ranges::find(moments.rests_, rest->text(), &Named::name);
             if (named == moments.rests_.end())
                 rest->refuse("'" + symbol + "' has no rest called '" + rest->text() + "'");
+            if (layer.find("name") == nullptr) rest->refuse("a button at a rest needs a name, for the code to find it");
             named->buttons.push_back(layer["name"].text());
         }
     }
@@ -182,12 +183,6 @@ std::optional<int> Moments::frameOf(const std::string& name) const {
     return std::nullopt;
 }
 
-int Moments::restFrame(const std::string& name, const Origin& user) const {
-    const auto found = std::ranges::find(rests_, name, &Named::name);
-    if (found == rests_.end()) throw Mistake(user, "'" + symbol_ + "' has no rest called '" + name + "'");
-    return found->frame;
-}
-
 void writeMomentHeaders(const std::filesystem::path& assets, const std::filesystem::path& folder) {
     const DefinitionsOfTheBook book = readDefinitions(assets);
     std::map<std::string, std::vector<const Node*>> clipsOfChapters;
@@ -199,14 +194,15 @@ void writeMomentHeaders(const std::filesystem::path& assets, const std::filesyst
     for (const auto& [chapter, clips] : clipsOfChapters) {
         std::vector<Character>& cast = characters[chapter];
         for (const Node* definition : clips) {
+            // A film's copy of a character, which is like it, has its moments too, but the character is the original.
             if (definition->find("character") == nullptr) continue;
-            auto moments = Moments::of(book.clips.lineage(definition->key(), definition->origin()), definition->key());
-            if (!moments) continue;
+            Moments moments =
+                *Moments::of(book.clips.lineage(definition->key(), definition->origin()), definition->key());
             if (std::ranges::any_of(
-                    cast, [&](const Character& other) { return other.moments.character() == moments->character(); })) {
-                definition->refuse("the chapter has two characters called '" + moments->character() + "'");
+                    cast, [&](const Character& other) { return other.moments.character() == moments.character(); })) {
+                definition->refuse("the chapter has two characters called '" + moments.character() + "'");
             }
-            cast.push_back({*moments, instanceOf(definition->key(), clips, definition->origin())});
+            cast.push_back({std::move(moments), instanceOf(definition->key(), clips, definition->origin())});
         }
     }
     for (const auto& [chapter, cast] : characters) {

@@ -33,7 +33,6 @@ public:
 
     /// The frame of any moment by its name, or nothing if it names none.
     std::optional<int> frameOf(const std::string& name) const;
-    int restFrame(const std::string& name, const Origin& user) const;
 
 private:
     void add(std::vector<Named>& kind, const std::string& name, int frame, const Origin& origin);

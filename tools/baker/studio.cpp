@@ -109,7 +109,7 @@ void Studio::refuseNesting(int clip, std::vector<int>& path, std::vector<bool>& 
     cleared[clip] = true;
 }
 
-Symbol Studio::bindRoot(const std::vector<Symbol>& symbols) const {
+Symbol Studio::bindRoot(const std::vector<Symbol>& symbols, std::vector<int>& pages) const {
     Symbol root;
     root.name = "RootTimeline";
     root.frames = 0;
@@ -117,7 +117,8 @@ Symbol Studio::bindRoot(const std::vector<Symbol>& symbols) const {
         scene.allowOnly({"name", "pages", "softer"});
         const int first = root.frames + 1;
         for (const Node& name : scene["pages"].items()) {
-            const Symbol& page = symbols[symbolNumber(name.text(), name.origin())];
+            pages.push_back(symbolNumber(name.text(), name.origin()));
+            const Symbol& page = symbols[pages.back()];
             if (!page.tune.empty() || !page.hit.empty()) {
                 name.refuse("the page '" + page.name + "' must give its tune and hit shape to one of its layers");
             }
@@ -146,7 +147,8 @@ timeline::Library Studio::bake(const Folders& folders) {
             marks[i].where = file.generic_string() + ":" + std::to_string(origin.line);
         }
     }
-    if (!book_.scenes.empty()) library.symbols.push_back(bindRoot(library.symbols));
+    std::vector<int> pages;
+    if (!book_.scenes.empty()) library.symbols.push_back(bindRoot(library.symbols, pages));
     for (const auto& puppet : puppets_) {
         for (const WrittenCue& cue : puppet->cues()) expectSound(cue.sound, false, cue.origin);
     }
@@ -158,10 +160,6 @@ timeline::Library Studio::bake(const Folders& folders) {
     library.sounds = sounds_;
 
     // The staging marks are checked against where the figures are drawn.
-    std::vector<int> pages;
-    for (const Node& scene : book_.scenes) {
-        for (const Node& name : scene["pages"].items()) pages.push_back(symbolNumber(name.text(), name.origin()));
-    }
     checkStaging(library, pages, origins);
     return library;
 }

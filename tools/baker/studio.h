@@ -46,7 +46,8 @@ public:
 
 private:
     void refuseNesting(int clip, std::vector<int>& path, std::vector<bool>& cleared) const;
-    timeline::Symbol bindRoot(const std::vector<timeline::Symbol>& symbols) const;
+    /// The book's one clip, with every scene's pages on it; `pages` gets their numbers in the book's order.
+    timeline::Symbol bindRoot(const std::vector<timeline::Symbol>& symbols, std::vector<int>& pages) const;
 
     Drawings drawings_;
     PictureOrders pictures_{drawings_};

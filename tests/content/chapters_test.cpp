@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <ostream>
 #include <random>
 
 #include "chapters/cast.h"
@@ -82,13 +83,23 @@ void report(const std::set<std::string>& faults, std::string_view page) {
     }
 }
 
+/// A chapter, and the seed of the order in which a child taps it.
+struct Play {
+    int chapter;
+    unsigned seed;
+};
+
+void PrintTo(const Play& play, std::ostream* out) {
+    *out << "chapter " << play.chapter << ", seed " << play.seed;
+}
+
 /// A patient child taps whatever can be tapped, in a seeded order, until every segment has been seen many times.
-class PlayedChapter : public testing::TestWithParam<int> {
+class PlayedChapter : public testing::TestWithParam<Play> {
 protected:
     PlayedChapter() {
         // Everybody is watched together from the moment the page opens, as some walk in meanwhile: what the page's own
         // script moves and the set as well as the cast.
-        for (const chapters::Role& role : chapters::rolesOf(GetParam())) {
+        for (const chapters::Role& role : chapters::rolesOf(GetParam().chapter)) {
             if (acts(role)) cast_.push_back(&book_.clip(role.instance));
         }
         const std::vector<const Clip*> figures = figuresOn(book_.stage().root());
@@ -156,24 +167,30 @@ protected:
     std::set<std::string> faults;
 
 private:
-    tests::Reader book_{kPages[GetParam() - 1]};
+    tests::Reader book_{kPages[GetParam().chapter - 1]};
     std::vector<const Clip*> cast_;
     std::vector<Onlooker> onlookers_;
     Crowd crowd_{book_.stage(), faults};
 };
 
 TEST_P(PlayedChapter, NobodyJumpsOrFreezesAndEveryTapIsEasyAndHeard) {
-    std::mt19937 random(1);
+    std::mt19937 random(GetParam().seed);
     for (int taps = 0; taps < 250; ++taps) {
         tick(static_cast<int>(random() % 140));
         const auto shown = buttons();
         if (!shown.empty()) tap(*shown[random() % shown.size()]);
     }
     tellIdleMarks();
-    report(faults, "chapter " + std::to_string(GetParam()));
+    report(faults, "chapter " + std::to_string(GetParam().chapter));
 }
 
-INSTANTIATE_TEST_SUITE_P(Chapter, PlayedChapter, testing::Range(1, 6), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Chapter, PlayedChapter,
+                         testing::Values(Play{1, 1}, Play{2, 1}, Play{3, 1}, Play{4, 1}, Play{5, 1}));
+// Chapter 1's visitors come and go in many orders, and each order stages them differently: these are orders in which
+// Ovi walked home through Rham on the rim, Rham and the eggs popped as they set off, the ginkgo's leaf fell through
+// Rham, the pink egg hopped into the blue egg's leaf and the dragonfly flew through Mother's tail.
+INSTANTIATE_TEST_SUITE_P(Chapter1InOtherOrders, PlayedChapter,
+                         testing::Values(Play{1, 14}, Play{1, 15}, Play{1, 24}, Play{1, 41}, Play{1, 62}));
 
 /// Taps a character at rest with an onlooker watching it for a little while before the tap and after it, so that a pop
 /// as its segment starts is seen.

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <map>
 #include <ostream>
 #include <random>
+#include <string>
 
 #include "chapters/cast.h"
 #include "crowd.h"
@@ -239,6 +242,44 @@ TEST(Chapter1, OviTakesTheEggsWithoutAPopAtAnyMomentOfHerRest) {
         tapWatched(book, ovi, "ovibt1/ovi2btn", faults);
     }
     EXPECT_TRUE(faults.empty()) << *faults.begin();
+}
+
+TEST(Chapter5, MotherThrowsUpHerArmsInAnEvenSwing) {
+    // Her hooray as the triceratops smashes the boulder. Swung up in two or three frames, her bill and arms leapt more
+    // than a twentieth of her height in one, which a child sees as a jerk and the pop check lets by, since the frames
+    // beside it are fast too.
+    constexpr double kMostOfHerHeight = 0.06;
+    tests::Reader book(tests::Page::Chapter5);
+    book.wait(300);
+    book.tap("tribt2/tri2btn");
+    const auto& mother = dynamic_cast<const timeline::Figure&>(book.object("tvcapbt3/mother"));
+    const double height = mother.stageBounds().value_or(Rect{}).height;
+    ASSERT_GT(height, 300);
+    std::map<const DisplayObject*, Rect> before;
+    double most = 0;
+    std::string fastest;
+    int frames = 0;
+    for (; book.frame("tvcapbt3") < 432; book.wait(1)) {
+        const bool cheering = book.frame("tvcapbt3") >= 394;
+        for (const auto& piece : mother.children()) {
+            const auto box = piece->stageBounds();
+            if (!box) continue;
+            if (const auto was = before.find(piece.get()); cheering && was != before.end()) {
+                const Rect& from = was->second;
+                const double moved =
+                    std::max({std::abs(box->left - from.left), std::abs(box->top - from.top),
+                              std::abs(box->right() - from.right()), std::abs(box->bottom() - from.bottom())});
+                if (moved > most) {
+                    most = moved;
+                    fastest = piece->name() + " on frame " + std::to_string(book.frame("tvcapbt3"));
+                }
+            }
+            before[piece.get()] = *box;
+        }
+        frames += cheering ? 1 : 0;
+    }
+    EXPECT_GT(frames, 30);
+    EXPECT_LE(most, kMostOfHerHeight * height) << fastest;
 }
 
 /// Watches every frame of the clips that draw figures while the book plays, each from when it first shows: the

@@ -51,23 +51,27 @@ TEST_F(BookSounds, EffectsStartAtOnceAndAreShortAndEndCleanly) {
 
 TEST_F(BookSounds, EveryTuneAndScoreIsEquallyLoudWithRoomAboveIt) {
     ASSERT_EQ(music.size(), 14U);
+    // The encoder's give.
+    constexpr double kEncoding = .05;
     std::vector<double> levels;
     for (const auto& [name, wave] : music) {
         levels.push_back(wave.loudness());
-        std::printf("%-14s %6.1f LUFS %6.1f dBTP\n", name.c_str(), levels.back(), wave.truePeak());
+        const double onASmallSpeaker = studio_.throughSmallSpeaker(wave).loudness();
+        std::printf("%-14s %6.1f LUFS %6.1f dBTP, %6.1f LUFS on a small speaker\n", name.c_str(), levels.back(),
+                    wave.truePeak(), onASmallSpeaker);
         EXPECT_NEAR(levels.back(), -20, 1) << name;
         EXPECT_LE(wave.truePeak(), -3) << name;
+        // Every effect is sized over a tune as loud as this there, so none may pass it; a score carries a little
+        // louder, as its film's cues stand back from it.
+        if (name.starts_with("tune-")) {
+            EXPECT_LE(onASmallSpeaker, kMusicOnASmallSpeaker + kEncoding) << name;
+        }
     }
     EXPECT_LE(std::ranges::max(levels) - std::ranges::min(levels), 1.5);
 }
 
 TEST_F(BookSounds, EachEffectStandsAboveTheMusicAsFarAsItsSizeSays) {
-    // A tap is heard over its page's tune; a film's score carries a little louder, under its voices and steps.
-    double loudestMusic = -HUGE_VAL;
-    for (const auto& [name, wave] : music) {
-        if (!name.starts_with("tune-")) continue;
-        loudestMusic = std::max(loudestMusic, studio_.throughSmallSpeaker(wave).loudness());
-    }
+    // A tap is heard over its page's tune, which is at most kMusicOnASmallSpeaker on a small speaker (the test above).
     const std::map<SoundSource::Size, const char*> kSizeNames{
         {SoundSource::Size::soft, "soft"}, {SoundSource::Size::middle, "middle"}, {SoundSource::Size::big, "big"}};
     // The bands of soft, middle and big.
@@ -85,9 +89,17 @@ TEST_F(BookSounds, EachEffectStandsAboveTheMusicAsFarAsItsSizeSays) {
     margins.reserve(effects.size());
     std::map<std::string, double> marginOf;
     std::map<SoundSource::Size, std::vector<double>> inBand;
+    // A meter, or a larger speaker, hears the bass that a small one leaves out, and a thud that had most of its weight
+    // there would be far bigger on it than its size: at least half of each effect's loudest moment is what a small
+    // speaker plays.
+    constexpr double kWeightBelowTheSmallSpeaker = 3;
+    std::pair<double, std::string> heaviest{-HUGE_VAL, ""};
     for (const auto& [name, wave] : effects) {
-        margins.emplace_back(studio_.throughSmallSpeaker(wave).loudestMoment() - loudestMusic, name);
+        const double onASmallSpeaker = studio_.throughSmallSpeaker(wave).loudestMoment();
+        margins.emplace_back(onASmallSpeaker - kMusicOnASmallSpeaker, name);
         marginOf[name] = margins.back().first;
+        heaviest = std::max(heaviest, {wave.loudestMoment() - onASmallSpeaker, name});
+        EXPECT_LE(wave.loudestMoment() - onASmallSpeaker, kWeightBelowTheSmallSpeaker) << name;
         ASSERT_TRUE(sources.contains(name)) << name;
         const SoundSource& source = sources.at(name);
         inBand[*source.size].push_back(marginOf[name]);
@@ -102,7 +114,8 @@ TEST_F(BookSounds, EachEffectStandsAboveTheMusicAsFarAsItsSizeSays) {
         }
     }
     std::ranges::sort(margins);
-    std::printf("the loudest tune on a small speaker: %.1f LUFS; the effects above it, least first:\n", loudestMusic);
+    std::printf("the effects above the loudest tune on a small speaker (%.1f LUFS), least first:\n",
+                kMusicOnASmallSpeaker);
     for (const auto& [margin, name] : margins) std::printf(" %s %.1f", name.c_str(), margin);
     // The mean margin of the softest tenth of the effects, and of the loudest.
     const auto tenth = static_cast<std::ptrdiff_t>(margins.size() / 10);
@@ -113,6 +126,8 @@ TEST_F(BookSounds, EachEffectStandsAboveTheMusicAsFarAsItsSizeSays) {
     const double softestTenth = meanOf(margins.begin(), margins.begin() + tenth);
     const double loudestTenth = meanOf(margins.end() - tenth, margins.end());
     std::printf("\nthe softest tenth %+.1f LU on average, the loudest %+.1f\n", softestTenth, loudestTenth);
+    std::printf("the most that the whole of an effect stands over what a small speaker plays of it: %.1f LU (%s)\n",
+                heaviest.first, heaviest.second.c_str());
     EXPECT_GE(loudestTenth - softestTenth, 5);
 
     // Inside a band the effects are spread by what makes them, a rustle under a baby's call under Mother's: no half

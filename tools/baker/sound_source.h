@@ -31,7 +31,7 @@ struct SoundSource {
     std::vector<SourceLine> treatments;
     /// Every effect has one; music has none.
     std::optional<Size> size;
-    /// In decibels, against the usual level of its kind, or of its size.
+    /// In decibels, against the usual level of its kind, or of its size. A tune may have one, a score none.
     double level = 0;
     /// Where %%level is written.
     Origin levelOrigin;
@@ -46,6 +46,10 @@ struct SoundSource {
     /// Changes whenever the sound would.
     std::string digest;
 };
+
+/// What the loudest tune of a page comes to on a small speaker, in LUFS: every effect is sized over this, and no tune
+/// may pass it there, so that a tune can move without moving every effect's place above it.
+constexpr double kMusicOnASmallSpeaker = -20.6;
 
 /// How far above the loudest music an effect of a size may stand, in LU, and where it stands unless its %%level
 /// moves it. A page has an effect over its tune most of the time, so that is just above the floor of the band.

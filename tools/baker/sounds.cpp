@@ -26,13 +26,13 @@ constexpr const char* kRecipe = "sounds 20";
 // are mastered near -16 LUFS, and near -20 the music leaves room above it for what a tap makes heard. Between the
 // taps a page is its tune alone, so the tunes sit a tenth above -20, which keeps the quietest chapter near -17 too.
 constexpr double kMusicLoudness = -19.9;
+/// A tune's %%level may move it from there, but no further than a unit from -20, so that the pages stay alike.
+constexpr double kMusicCentre = -20;
+constexpr double kMusicSpread = 1;
 /// A film has somebody stepping or talking over its score nearly all the time, so the score sits a little over the
 /// tunes of the pages, where it carries under them, and a film stays its music with voices and steps in it.
 constexpr double kScoreLoudness = -19.1;
 constexpr double kMusicPeak = -3.5;
-// An effect is measured through a small speaker, on its loudest moment, and stands above the loudest tune of a page
-// heard the same way (-20.6 LUFS) by as much as the size of what makes it: a sniff a little, a giant's step a lot.
-constexpr double kLoudestMusicHeard = -20.6;
 /// The encoder moves an effect's loudness by up to half a decibel, and not smoothly: a tenth of a decibel more in can
 /// come out three tenths louder. So the effect is encoded at a few gains close to where it should be, each heard
 /// again as the book will play it, and the one that comes nearest is kept.
@@ -82,7 +82,7 @@ std::string finishEffect(Wave& wave, const SoundSource& sound, const SoundStudio
                                              decibels(band.most) + "): give it another size, or a " +
                                              (wanted > band.most ? "smaller" : "larger") + " %%level");
     }
-    const double target = kLoudestMusicHeard + wanted;
+    const double target = kMusicOnASmallSpeaker + wanted;
     const auto encodedAt = [&](double gain) {
         Wave louder = wave;
         louder.amplify(gain);
@@ -107,8 +107,8 @@ std::string finishEffect(Wave& wave, const SoundSource& sound, const SoundStudio
         Encoding tried = encodedAt(centre + nearby);
         if (nearer(tried, best)) best = std::move(tried);
     }
-    if (best.heard < kLoudestMusicHeard + band.least) {
-        throw Mistake(sound.origin, sound.name + " is only " + decibels(best.heard - kLoudestMusicHeard) +
+    if (best.heard < kMusicOnASmallSpeaker + band.least) {
+        throw Mistake(sound.origin, sound.name + " is only " + decibels(best.heard - kMusicOnASmallSpeaker) +
                                         " LU above the music on a small speaker, too little for its size: " +
                                         "give it what a small speaker plays (a knock, a breath, a higher note), " +
                                         "as its peaks allow no more");
@@ -126,7 +126,12 @@ void finishMusic(Wave& wave, const SoundSource& sound, double writtenSeconds) {
         wave.endBy(sound.seconds, kFilmFade);
         wave.samples.resize(wave.samplesIn(sound.seconds + kSilenceAfterFilm));
     }
-    const double loudness = sound.kind == Kind::loop ? kMusicLoudness : kScoreLoudness;
+    const double loudness = sound.kind == Kind::loop ? kMusicLoudness + sound.level : kScoreLoudness;
+    if (sound.kind == Kind::loop && std::abs(loudness - kMusicCentre) > kMusicSpread) {
+        throw Mistake(sound.levelOrigin, sound.name + " would stand at " + decibels(loudness) + " LUFS, more than " +
+                                             decibels(kMusicSpread) + " LU from " + decibels(kMusicCentre) +
+                                             " where the pages' tunes are: give it a smaller %%level");
+    }
     const double gain = loudness - wave.loudness();
     if (!std::isfinite(gain)) throw Mistake(sound.origin, sound.name + " is too short or too faint to measure");
     if (wave.truePeak() + gain > kMusicPeak) {
@@ -142,8 +147,9 @@ std::string render(const SoundSource& sound) {
         if (wave.peak() < kSilence) throw Mistake(sound.origin, sound.name + " is silent");
         wave.amplify(peak - wave.peak());
     };
-    if (sound.kind != Kind::effect && (sound.notes.empty() || !sound.layers.empty() || sound.level != 0)) {
-        throw Mistake(sound.origin, "music is made of notes, and has no layers and no level of its own");
+    if (sound.kind != Kind::effect &&
+        (sound.notes.empty() || !sound.layers.empty() || (sound.kind == Kind::film && sound.level != 0))) {
+        throw Mistake(sound.origin, "music is made of notes, and has no layers, and a score no level of its own");
     }
 
     SoundStudio::Performance played;

@@ -92,8 +92,8 @@ struct Play {
     unsigned seed;
 };
 
-void PrintTo(const Play& play, std::ostream* out) {
-    *out << "chapter " << play.chapter << ", seed " << play.seed;
+std::ostream& operator<<(std::ostream& out, const Play& play) {
+    return out << "chapter " << play.chapter << ", seed " << play.seed;
 }
 
 /// A patient child taps whatever can be tapped, in a seeded order, until every segment has been seen many times.

@@ -246,6 +246,23 @@ TEST(Chapter1, OviTakesTheEggsWithoutAPopAtAnyMomentOfHerRest) {
     EXPECT_TRUE(faults.empty()) << *faults.begin();
 }
 
+TEST(Chapter3, CapHopsRoundWithoutAPopAtAnyMomentOfHisRest) {
+    // He breathes, blinks, glances and swishes his tail on clocks of their own while he rests, so a tap finds him at
+    // any moment of each. The tap's own frame passes before it is drawn, so the first step that shows holds two frames
+    // of the crouch before his hop round.
+    std::set<std::string> faults;
+    tests::Reader book(tests::Page::Chapter3);
+    const Clip& cap = book.clip("tvcapbt1");
+    const Clip& pip = book.clip("vupibt1");
+    const Clip& mother = book.clip("tvmombt2");
+    for (int round = 0; round < 60; ++round) {
+        while (cap.playing() || pip.playing() || mother.playing()) book.wait(1);
+        book.wait(round * 7 % 113);
+        tapWatched(book, cap, "tvcapbt1/tvcap1btn", faults);
+    }
+    EXPECT_TRUE(faults.empty()) << *faults.begin();
+}
+
 TEST(Chapter5, MotherThrowsUpHerArmsInAnEvenSwing) {
     // Her hooray as the triceratops smashes the boulder. Swung up in two or three frames, her bill and arms leapt more
     // than a twentieth of her height in one, which a child sees as a jerk and the pop check lets by, since the frames

@@ -192,10 +192,11 @@ INSTANTIATE_TEST_SUITE_P(Chapter, PlayedChapter,
 // Chapter 1's visitors come and go in many orders, and each order stages them differently: these are orders in which
 // Ovi walked home through Rham on the rim, Rham and the eggs popped as they set off, the ginkgo's leaf fell through
 // Rham, the pink egg hopped into the blue egg's leaf, the dragonfly flew through Mother's tail, and Ovi and Rham, each
-// as broad as from the front where they turned over, met the other at his branch or by her bush.
+// as broad as from the front where they turned over, met the other at his branch or by her bush, and Rham's tail
+// met Ovi's beak as he landed on his branch and she jumped in fright below it.
 INSTANTIATE_TEST_SUITE_P(Chapter1InOtherOrders, PlayedChapter,
                          testing::Values(Play{1, 10}, Play{1, 14}, Play{1, 15}, Play{1, 24}, Play{1, 41}, Play{1, 62},
-                                         Play{1, 77}));
+                                         Play{1, 77}, Play{1, 160}));
 
 /// Taps a character at rest with an onlooker watching it for a little while before the tap and after it, so that a pop
 /// as its segment starts is seen.

@@ -197,6 +197,9 @@ INSTANTIATE_TEST_SUITE_P(Chapter, PlayedChapter,
 INSTANTIATE_TEST_SUITE_P(Chapter1InOtherOrders, PlayedChapter,
                          testing::Values(Play{1, 10}, Play{1, 14}, Play{1, 15}, Play{1, 24}, Play{1, 41}, Play{1, 62},
                                          Play{1, 77}, Play{1, 160}));
+// Chapter 5 in orders that caught Pip popping as he landed from his first hop back from the big one, and as he came
+// back from his last heave on the thorn.
+INSTANTIATE_TEST_SUITE_P(Chapter5InOtherOrders, PlayedChapter, testing::Values(Play{5, 9}, Play{5, 25}));
 
 /// Taps a character at rest with an onlooker watching it for a little while before the tap and after it, so that a pop
 /// as its segment starts is seen.

@@ -201,6 +201,11 @@ INSTANTIATE_TEST_SUITE_P(Chapter1InOtherOrders, PlayedChapter,
 // back from his last heave on the thorn.
 INSTANTIATE_TEST_SUITE_P(Chapter5InOtherOrders, PlayedChapter, testing::Values(Play{5, 9}, Play{5, 25}));
 
+// Chapter 4's friends are tapped at any moment of their eager waiting, and each moment starts them differently: these
+// are orders in which the ankylosaur's club leapt as it came out of its last swing, and the triceratops's head leapt as
+// he began his snort.
+INSTANTIATE_TEST_SUITE_P(Chapter4InOtherOrders, PlayedChapter, testing::Values(Play{4, 3}, Play{4, 7}, Play{4, 10}));
+
 /// Taps a character at rest with an onlooker watching it for a little while before the tap and after it, so that a pop
 /// as its segment starts is seen.
 void tapWatched(tests::Reader& book, const Clip& character, const std::string& button, std::set<std::string>& faults) {

@@ -198,8 +198,8 @@ INSTANTIATE_TEST_SUITE_P(Chapter1InOtherOrders, PlayedChapter,
                          testing::Values(Play{1, 10}, Play{1, 14}, Play{1, 15}, Play{1, 24}, Play{1, 41}, Play{1, 62},
                                          Play{1, 77}, Play{1, 160}));
 // Chapter 5 in orders that caught Pip popping as he landed from his first hop back from the big one, and as he came
-// back from his last heave on the thorn.
-INSTANTIATE_TEST_SUITE_P(Chapter5InOtherOrders, PlayedChapter, testing::Values(Play{5, 9}, Play{5, 25}));
+// back from his last heave on the thorn, and the firefly from the third tuft flying through him as he ran in.
+INSTANTIATE_TEST_SUITE_P(Chapter5InOtherOrders, PlayedChapter, testing::Values(Play{5, 9}, Play{5, 14}, Play{5, 25}));
 
 // Chapter 4's friends are tapped at any moment of their eager waiting, and each moment starts them differently: these
 // are orders in which the ankylosaur's club leapt as it came out of its last swing, and the triceratops's head leapt as

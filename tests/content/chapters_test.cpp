@@ -294,9 +294,7 @@ TEST(Chapter5, MotherThrowsUpHerArmsInAnEvenSwing) {
             if (!box) continue;
             if (const auto was = before.find(piece.get()); cheering && was != before.end()) {
                 const Rect& from = was->second;
-                const double moved =
-                    std::max({std::abs(box->left - from.left), std::abs(box->top - from.top),
-                              std::abs(box->right() - from.right()), std::abs(box->bottom() - from.bottom())});
+                const double moved = edgeMove(from, *box);
                 if (moved > most) {
                     most = moved;
                     fastest = piece->name() + " on frame " + std::to_string(book.frame("tvcapbt3"));

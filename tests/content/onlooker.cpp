@@ -37,12 +37,12 @@ constexpr int kPuffFrames = 3;
 constexpr double kCutMove = 120;
 constexpr double kCutZoom = 0.04;
 
+}  // namespace
+
 double edgeMove(const Rect& from, const Rect& to) {
     return std::max({std::abs(to.left - from.left), std::abs(to.top - from.top), std::abs(to.right() - from.right()),
                      std::abs(to.bottom() - from.bottom())});
 }
-
-}  // namespace
 
 double Onlooker::change(const View& from, const View& to) {
     double most = 0;

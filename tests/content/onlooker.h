@@ -9,6 +9,9 @@
 
 namespace fern {
 
+/// The farthest that any edge of a box moved between two frames.
+double edgeMove(const timeline::Rect& from, const timeline::Rect& to);
+
 /// Watches one character frame by frame, as a child would, and notes what breaks the spell.
 class Onlooker {
 public:

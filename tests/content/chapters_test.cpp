@@ -187,24 +187,23 @@ TEST_P(PlayedChapter, NobodyJumpsOrFreezesAndEveryTapIsEasyAndHeard) {
     report(faults, "chapter " + std::to_string(GetParam().chapter));
 }
 
-INSTANTIATE_TEST_SUITE_P(Chapter, PlayedChapter,
-                         testing::Values(Play{1, 1}, Play{2, 1}, Play{3, 1}, Play{4, 1}, Play{5, 1}));
-// Chapter 1's visitors come and go in many orders, and each order stages them differently: these are orders in which
-// Ovi walked home through Rham on the rim, Rham and the eggs popped as they set off, the ginkgo's leaf fell through
-// Rham, the pink egg hopped into the blue egg's leaf, the dragonfly flew through Mother's tail, and Ovi and Rham, each
-// as broad as from the front where they turned over, met the other at his branch or by her bush, and Rham's tail
-// met Ovi's beak as he landed on his branch and she jumped in fright below it.
-INSTANTIATE_TEST_SUITE_P(Chapter1InOtherOrders, PlayedChapter,
-                         testing::Values(Play{1, 10}, Play{1, 14}, Play{1, 15}, Play{1, 24}, Play{1, 41}, Play{1, 62},
-                                         Play{1, 77}, Play{1, 160}));
-// Chapter 5 in orders that caught Pip popping as he landed from his first hop back from the big one, and as he came
-// back from his last heave on the thorn, and the firefly from the third tuft flying through him as he ran in.
-INSTANTIATE_TEST_SUITE_P(Chapter5InOtherOrders, PlayedChapter, testing::Values(Play{5, 9}, Play{5, 14}, Play{5, 25}));
-
-// Chapter 4's friends are tapped at any moment of their eager waiting, and each moment starts them differently: these
-// are orders in which the ankylosaur's club leapt as it came out of its last swing, and the triceratops's head leapt as
-// he began his snort.
-INSTANTIATE_TEST_SUITE_P(Chapter4InOtherOrders, PlayedChapter, testing::Values(Play{4, 3}, Play{4, 7}, Play{4, 10}));
+// Each chapter in the order of its first seed, and in other orders that found faults: each order stages the
+// visitors and the friends differently.
+constexpr std::array kPlays{
+    Play{1, 1}, Play{2, 1}, Play{3, 1}, Play{4, 1}, Play{5, 1},
+    // Chapter 1's visitors come and go in many orders: these are orders in which Ovi walked home through Rham on the
+    // rim, Rham and the eggs popped as they set off, the ginkgo's leaf fell through Rham, the pink egg hopped into the
+    // blue egg's leaf, the dragonfly flew through Mother's tail, and Ovi and Rham, each as broad as from the front
+    // where they turned over, met the other at his branch or by her bush, and Rham's tail met Ovi's beak as he landed
+    // on his branch and she jumped in fright below it.
+    Play{1, 10}, Play{1, 14}, Play{1, 15}, Play{1, 24}, Play{1, 41}, Play{1, 62}, Play{1, 77}, Play{1, 160},
+    // Chapter 4's friends are tapped at any moment of their eager waiting: these are orders in which the ankylosaur's
+    // club leapt as it came out of its last swing, and the triceratops's head leapt as he began his snort.
+    Play{4, 3}, Play{4, 7}, Play{4, 10},
+    // Chapter 5 in orders that caught Pip popping as he landed from his first hop back from the big one, and as he
+    // came back from his last heave on the thorn, and the firefly from the third tuft flying through him as he ran in.
+    Play{5, 9}, Play{5, 14}, Play{5, 25}};
+INSTANTIATE_TEST_SUITE_P(Chapter, PlayedChapter, testing::ValuesIn(kPlays));
 
 /// Taps a character at rest with an onlooker watching it for a little while before the tap and after it, so that a pop
 /// as its segment starts is seen.

@@ -127,11 +127,6 @@ void finishMusic(Wave& wave, const SoundSource& sound, double writtenSeconds) {
         wave.samples.resize(wave.samplesIn(sound.seconds + kSilenceAfterFilm));
     }
     const double loudness = sound.kind == Kind::loop ? kMusicLoudness + sound.level : kScoreLoudness;
-    if (sound.kind == Kind::loop && std::abs(loudness - kMusicCentre) > kMusicSpread) {
-        throw Mistake(sound.levelOrigin, sound.name + " would stand at " + decibels(loudness) + " LUFS, more than " +
-                                             decibels(kMusicSpread) + " LU from " + decibels(kMusicCentre) +
-                                             " where the pages' tunes are: give it a smaller %%level");
-    }
     const double gain = loudness - wave.loudness();
     if (!std::isfinite(gain)) throw Mistake(sound.origin, sound.name + " is too short or too faint to measure");
     if (wave.truePeak() + gain > kMusicPeak) {
@@ -150,6 +145,13 @@ std::string render(const SoundSource& sound) {
     if (sound.kind != Kind::effect &&
         (sound.notes.empty() || !sound.layers.empty() || (sound.kind == Kind::film && sound.level != 0))) {
         throw Mistake(sound.origin, "music is made of notes, and has no layers, and a score no level of its own");
+    }
+    // A tune's level is told before it is played, as a wrong one would only be refused after the whole performance.
+    if (const double loudness = kMusicLoudness + sound.level;
+        sound.kind == Kind::loop && std::abs(loudness - kMusicCentre) > kMusicSpread) {
+        throw Mistake(sound.levelOrigin, sound.name + " would stand at " + decibels(loudness) + " LUFS, more than " +
+                                             decibels(kMusicSpread) + " LU from " + decibels(kMusicCentre) +
+                                             " where the pages' tunes are: give it a smaller %%level");
     }
 
     SoundStudio::Performance played;

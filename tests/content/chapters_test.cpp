@@ -96,13 +96,34 @@ std::ostream& operator<<(std::ostream& out, const Play& play) {
     return out << "chapter " << play.chapter << ", seed " << play.seed;
 }
 
+// Each chapter in the order of its first seed, and in other orders that found faults: each order stages the
+// visitors and the friends differently.
+constexpr std::array kPlays{
+    Play{1, 1}, Play{2, 1}, Play{3, 1}, Play{4, 1}, Play{5, 1},
+    // Chapter 1's visitors come and go in many orders: these are orders in which Ovi walked home through Rham on the
+    // rim, Rham and the eggs popped as they set off, the ginkgo's leaf fell through Rham, the pink egg hopped into the
+    // blue egg's leaf, the dragonfly flew through Mother's tail, and Ovi and Rham, each as broad as from the front
+    // where they turned over, met the other at his branch or by her bush, and Rham's tail met Ovi's beak as he landed
+    // on his branch and she jumped in fright below it.
+    Play{1, 10}, Play{1, 14}, Play{1, 15}, Play{1, 24}, Play{1, 41}, Play{1, 62}, Play{1, 77}, Play{1, 160},
+    // Chapter 4's friends are tapped at any moment of their eager waiting: these are orders in which the ankylosaur's
+    // club leapt as it came out of its last swing, and the triceratops's head leapt as he began his snort.
+    Play{4, 3}, Play{4, 7}, Play{4, 10},
+    // Chapter 5 in orders that caught Pip popping as he landed from his first hop back from the big one, and as he
+    // came back from his last heave on the thorn, and the firefly from the third tuft flying through him as he ran in.
+    Play{5, 9}, Play{5, 14}, Play{5, 25},
+    // And one in which the third tuft's firefly is never up while the ankylosaur marches home, so that the touch that
+    // lets him pass in front of it excuses nothing in this play alone.
+    Play{5, 16}};
+
 /// A patient child taps whatever can be tapped, in a seeded order, until every segment has been seen many times.
-class PlayedChapter : public testing::TestWithParam<Play> {
-protected:
-    PlayedChapter() {
+class ChapterPlay {
+public:
+    explicit ChapterPlay(const Play& play, Crowd::Judging judging = Crowd::Judging::Everything)
+        : play_(play), crowd_(book_.stage(), faults, judging) {
         // Everybody is watched together from the moment the page opens, as some walk in meanwhile: what the page's own
         // script moves and the set as well as the cast.
-        for (const chapters::Role& role : chapters::rolesOf(GetParam().chapter)) {
+        for (const chapters::Role& role : chapters::rolesOf(play.chapter)) {
             if (acts(role)) cast_.push_back(&book_.clip(role.instance));
         }
         const std::vector<const Clip*> figures = figuresOn(book_.stage().root());
@@ -119,12 +140,40 @@ protected:
             book_.tick();
             crowd_.look();
         }
+        if (judging == Crowd::Judging::MarksOnly) return;
         for (const Clip* figure : figures) {
             onlookers_.emplace_back(*figure, faults,
                                     acting(figure) ? Onlooker::Kind::Character : Onlooker::Kind::Scenery);
         }
     }
 
+    void play() {
+        std::mt19937 random(play_.seed);
+        for (int taps = 0; taps < 250; ++taps) {
+            tick(static_cast<int>(random() % 140));
+            const auto shown = buttons();
+            if (!shown.empty()) tap(*shown[random() % shown.size()]);
+        }
+    }
+
+    /// A staging mark stages a moment that some orders of taps never bring about, so one that excused nothing here
+    /// is dead only if it excuses nothing in the chapter's other plays either: they are played again, for their marks
+    /// alone, as far as it takes to find that it does. Their other faults are their own tests'.
+    void tellIdleMarks() {
+        Crowd::Marks marks = crowd_.marks();
+        for (const Play& other : kPlays) {
+            if (!marks.anyIdle()) break;
+            if (other.chapter != play_.chapter || other.seed == play_.seed) continue;
+            ChapterPlay again(other, Crowd::Judging::MarksOnly);
+            again.play();
+            marks.add(again.crowd_.marks());
+        }
+        crowd_.tellIdleMarks(marks);
+    }
+
+    std::set<std::string> faults;
+
+private:
     void tick(int frames) {
         for (int i = 0; i < frames; ++i) {
             book_.tick();
@@ -165,44 +214,22 @@ protected:
         tick(kFramesToBeHeard);
         if (acted && book_.events("sound").empty()) faults.insert(fault);
     }
-    void tellIdleMarks() { crowd_.tellIdleMarks(); }
 
-    std::set<std::string> faults;
-
-private:
-    tests::Reader book_{kPages[GetParam().chapter - 1]};
+    Play play_;
+    tests::Reader book_{kPages[play_.chapter - 1]};
     std::vector<const Clip*> cast_;
     std::vector<Onlooker> onlookers_;
-    Crowd crowd_{book_.stage(), faults};
+    Crowd crowd_;
 };
 
-TEST_P(PlayedChapter, NobodyJumpsOrFreezesAndEveryTapIsEasyAndHeard) {
-    std::mt19937 random(GetParam().seed);
-    for (int taps = 0; taps < 250; ++taps) {
-        tick(static_cast<int>(random() % 140));
-        const auto shown = buttons();
-        if (!shown.empty()) tap(*shown[random() % shown.size()]);
-    }
-    tellIdleMarks();
-    report(faults, "chapter " + std::to_string(GetParam().chapter));
-}
+class PlayedChapter : public testing::TestWithParam<Play> {};
 
-// Each chapter in the order of its first seed, and in other orders that found faults: each order stages the
-// visitors and the friends differently.
-constexpr std::array kPlays{
-    Play{1, 1}, Play{2, 1}, Play{3, 1}, Play{4, 1}, Play{5, 1},
-    // Chapter 1's visitors come and go in many orders: these are orders in which Ovi walked home through Rham on the
-    // rim, Rham and the eggs popped as they set off, the ginkgo's leaf fell through Rham, the pink egg hopped into the
-    // blue egg's leaf, the dragonfly flew through Mother's tail, and Ovi and Rham, each as broad as from the front
-    // where they turned over, met the other at his branch or by her bush, and Rham's tail met Ovi's beak as he landed
-    // on his branch and she jumped in fright below it.
-    Play{1, 10}, Play{1, 14}, Play{1, 15}, Play{1, 24}, Play{1, 41}, Play{1, 62}, Play{1, 77}, Play{1, 160},
-    // Chapter 4's friends are tapped at any moment of their eager waiting: these are orders in which the ankylosaur's
-    // club leapt as it came out of its last swing, and the triceratops's head leapt as he began his snort.
-    Play{4, 3}, Play{4, 7}, Play{4, 10},
-    // Chapter 5 in orders that caught Pip popping as he landed from his first hop back from the big one, and as he
-    // came back from his last heave on the thorn, and the firefly from the third tuft flying through him as he ran in.
-    Play{5, 9}, Play{5, 14}, Play{5, 25}};
+TEST_P(PlayedChapter, NobodyJumpsOrFreezesAndEveryTapIsEasyAndHeard) {
+    ChapterPlay chapter(GetParam());
+    chapter.play();
+    chapter.tellIdleMarks();
+    report(chapter.faults, "chapter " + std::to_string(GetParam().chapter));
+}
 INSTANTIATE_TEST_SUITE_P(Chapter, PlayedChapter, testing::ValuesIn(kPlays));
 
 /// Taps a character at rest with an onlooker watching it for a little while before the tap and after it, so that a pop

@@ -216,6 +216,11 @@ void gatherPictures(const DisplayObject& object, std::vector<const DisplayObject
     }
 }
 
+/// Which frames of which clip a mark holds on, for the report.
+std::string framesOf(const timeline::StagingMark& mark, const std::string& symbol) {
+    return " on frames " + std::to_string(mark.first) + "-" + std::to_string(mark.last) + " of " + symbol;
+}
+
 }  // namespace
 
 void Crowd::tell(const std::string& fault) {
@@ -263,18 +268,11 @@ void Crowd::gatherMarks(const DisplayObject& object) {
     if (const auto* clip = dynamic_cast<const timeline::Clip*>(&object)) {
         if (const timeline::Symbol* symbol = stage_.library().symbol(clip->symbolName())) {
             const int frame = clip->currentFrame();
-            if (!symbol->staging.empty()) shownMarks_.insert(symbol);
             for (const timeline::StagingMark& mark : symbol->staging) {
+                marks_.shown(mark, symbol->name);
                 if (frame < mark.first || frame > mark.last) continue;
                 holding_.push_back({&mark, clip, holdsNamed(*clip, mark.one), holdsNamed(*clip, mark.other)});
-                Idle& idle = idle_[mark.where];
-                if (idle.text.empty()) {
-                    const bool touch = mark.kind == timeline::StagingMark::Kind::Touch;
-                    idle.text = (touch ? "touch " + mark.one + " " + mark.other : "step-back " + mark.one) +
-                                " on frames " + std::to_string(mark.first) + "-" + std::to_string(mark.last) + " of " +
-                                clip->symbolName();
-                }
-                idle.heldIn.insert(clip->symbolName());
+                marks_.held(mark, symbol->name);
             }
         }
     }
@@ -309,28 +307,53 @@ const Crowd::Holding* Crowd::steppingBack(const Body& body) const {
     return nullptr;
 }
 
-void Crowd::tellIdleMarks(Lines lines) {
+void Crowd::Marks::held(const timeline::StagingMark& mark, const std::string& symbol) {
+    Held& line = held_[mark.where];
+    if (line.text.empty()) {
+        const bool touch = mark.kind == timeline::StagingMark::Kind::Touch;
+        line.text = (touch ? "touch " + mark.one + " " + mark.other : "step-back " + mark.one) + framesOf(mark, symbol);
+    }
+    line.in.insert(symbol);
+}
+
+void Crowd::Marks::shown(const timeline::StagingMark& mark, const std::string& symbol) {
+    if (shown_.contains(mark.where)) return;
+    shown_[mark.where] = mark.where + ": a mark of " + mark.one + (mark.other.empty() ? "" : " and " + mark.other) +
+                         framesOf(mark, symbol) + " held on no frame that was watched";
+}
+
+void Crowd::Marks::add(const Marks& other) {
+    for (const auto& [where, theirs] : other.held_) {
+        Held& line = held_[where];
+        if (line.text.empty()) line.text = theirs.text;
+        line.idle = line.idle && theirs.idle;
+        line.in.insert(theirs.in.begin(), theirs.in.end());
+    }
+    shown_.insert(other.shown_.begin(), other.shown_.end());
+}
+
+bool Crowd::Marks::anyIdle() const {
+    return std::ranges::any_of(held_, [](const auto& line) { return line.second.idle; }) ||
+           std::ranges::any_of(shown_, [&](const auto& line) { return !held_.contains(line.first); });
+}
+
+void Crowd::tellIdleMarks(const Marks& marks, Lines lines) {
     std::map<std::string, std::set<std::string>> carriers;
     for (const timeline::Symbol& symbol : stage_.library().symbols) {
         for (const timeline::StagingMark& mark : symbol.staging) carriers[mark.where].insert(symbol.name);
     }
     // A page's own marks are carried on to the book, which holds them for the page.
     const std::string& book = stage_.root().symbolName();
-    for (const auto& [where, idle] : idle_) {
-        const bool carriedOnlyHere = idle.heldIn.contains(book) || idle.heldIn == carriers[where];
-        if (idle.idle && (lines == Lines::All || carriedOnlyHere)) {
-            tell(where + ": " + idle.text + " excused nothing on any frame that it held");
+    for (const auto& [where, line] : marks.held_) {
+        const bool carriedOnlyHere = line.in.contains(book) || line.in == carriers[where];
+        if (line.idle && (lines == Lines::All || carriedOnlyHere)) {
+            tell(where + ": " + line.text + " excused nothing on any frame that it held");
         }
     }
     // A page plays all its clips' frames, as a film need not play all of its cast's.
     if (lines != Lines::All) return;
-    for (const timeline::Symbol* symbol : shownMarks_) {
-        for (const timeline::StagingMark& mark : symbol->staging) {
-            if (idle_.contains(mark.where)) continue;
-            tell(mark.where + ": a mark of " + mark.one + (mark.other.empty() ? "" : " and " + mark.other) +
-                 " on frames " + std::to_string(mark.first) + "-" + std::to_string(mark.last) + " of " + symbol->name +
-                 " held on no frame that was watched");
-        }
+    for (const auto& [where, fault] : marks.shown_) {
+        if (!marks.held_.contains(where)) tell(fault);
     }
 }
 
@@ -452,10 +475,12 @@ void Crowd::judgeOverlaps(const timeline::DrawList& list) {
             const Body& front = one.draws.front() > other.draws.front() ? one : other;
             const Body& back = &front == &one ? other : one;
             const double shorter = std::min(one.box.height, other.box.height);
+            const Holding* touch = touching(one, other);
+            if (touch == nullptr && judging_ == Judging::MarksOnly) continue;
             ink(one, list);
             ink(other, list);
             const std::size_t shared = sharedCells(one.inked, other.inked);
-            if (const Holding* touch = touching(one, other)) {
+            if (touch != nullptr) {
                 if (shared > 0) excuse(*touch);
                 continue;
             }
@@ -586,6 +611,9 @@ void Crowd::judgeHiding(const timeline::DrawList& list) {
     }
     for (Body& baby : bodies_) {
         if (!baby.baby || !baby.boxed) continue;
+        const bool touched = std::ranges::any_of(
+            bodies_, [&](const Body& body) { return &body != &baby && touching(baby, body) != nullptr; });
+        if (!touched && judging_ == Judging::MarksOnly) continue;
         ink(baby, list);
         if (baby.inked.size() < kLeastCells) continue;
         std::vector<std::uint32_t> covered;

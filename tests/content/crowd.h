@@ -19,7 +19,11 @@ namespace fern {
 /// `step-back`), and a prop may always lie on the figure that carries it.
 class Crowd {
 public:
-    Crowd(const timeline::Stage& stage, std::set<std::string>& faults) : stage_(stage), faults_(faults) {}
+    /// What a watch judges: everything, or only which staging marks excuse something, for a play that is watched
+    /// again for its marks alone while its own test tells its other faults.
+    enum class Judging { Everything, MarksOnly };
+    Crowd(const timeline::Stage& stage, std::set<std::string>& faults, Judging judging = Judging::Everything)
+        : stage_(stage), faults_(faults), judging_(judging) {}
 
     /// What a child steers, by tilting or by dragging it, may well go backwards.
     void watch(const timeline::Clip& character, bool steered = false) { cast_.emplace_back(&character, steered); }
@@ -30,13 +34,46 @@ public:
     void watchOwnFigures(const timeline::Clip& page) { pages_.emplace_back(&page); }
     /// After each tick.
     void look();
+    /// What the watches of a page found of its staging marks, each line by its file and line. One order of taps may
+    /// never bring about the moment that a mark stages, where another order does, so a page's marks are judged over
+    /// all the plays of it together.
+    class Marks {
+    public:
+        /// The mark holds now, in a clip made from this symbol.
+        void held(const timeline::StagingMark& mark, const std::string& symbol);
+        /// It let by what would have been a fault without it.
+        void excused(const timeline::StagingMark& mark) { held_[mark.where].idle = false; }
+        /// A clip that carries it is on the stage.
+        void shown(const timeline::StagingMark& mark, const std::string& symbol);
+        /// Takes in what another watch of the same page found.
+        void add(const Marks& other);
+        /// Whether some line has excused nothing so far, or held on no frame though its clip was shown.
+        bool anyIdle() const;
+
+    private:
+        friend class Crowd;
+        struct Held {
+            bool idle = true;
+            std::string text;
+            /// The symbols of the clips that it held in.
+            std::set<std::string> in;
+        };
+        /// Each line that has held: whether it has excused nothing so far, in any clip that carries it.
+        std::map<std::string, Held> held_;
+        /// Each line of a clip that was on the stage, as it is told if it never held.
+        std::map<std::string, std::string> shown_;
+    };
+    const Marks& marks() const { return marks_; }
+
     /// Which lines of staging marks a watch tells of: a line that a clip carries `like` another is judged where it is
     /// written, as a film's cast carry their page's marks, on frames that the film may play otherwise.
     enum class Lines { All, CarriedOnlyHere };
     /// Tells of each staging mark that held on some frame but excused nothing: a touch whose two never overlapped
     /// while it held, or a step back that never went back, by the mark's file and line; and of all lines, each mark
-    /// of a clip that was on the stage that held on no frame at all.
-    void tellIdleMarks(Lines lines = Lines::All);
+    /// of a clip that was on the stage that held on no frame at all. It judges what this watch found, or what all the
+    /// watches of the page found together.
+    void tellIdleMarks(Lines lines = Lines::All) { tellIdleMarks(marks_, lines); }
+    void tellIdleMarks(const Marks& marks, Lines lines = Lines::All);
 
     /// How much of the stage the figure covers now, shadow left out, in square units.
     static double drawnArea(const timeline::Stage& stage, const timeline::Figure& figure);
@@ -138,7 +175,7 @@ private:
     /// The touch that holds for the two now, if any.
     const Holding* touching(const Body& one, const Body& other) const;
     const Holding* steppingBack(const Body& body) const;
-    void excuse(const Holding& holding) { idle_[holding.mark->where].idle = false; }
+    void excuse(const Holding& holding) { marks_.excused(*holding.mark); }
     void judgeOverlaps(const timeline::DrawList& list);
     void judgeGaits();
     void judgeHiding(const timeline::DrawList& list);
@@ -146,22 +183,14 @@ private:
 
     const timeline::Stage& stage_;
     std::set<std::string>& faults_;
+    Judging judging_;
     std::vector<std::pair<timeline::Ref<const timeline::Clip>, bool>> cast_;
     std::vector<timeline::Ref<const timeline::Clip>> scenery_;
     std::vector<timeline::Ref<const timeline::Clip>> pages_;
 
     std::vector<Body> bodies_;
     std::vector<Holding> holding_;
-    /// Each line of a mark that has held, by its file and line: whether it has excused nothing so far, in any of the
-    /// clips that carry it, and in which clips it held.
-    struct Idle {
-        bool idle = true;
-        std::string text;
-        std::set<std::string> heldIn;
-    };
-    std::map<std::string, Idle> idle_;
-    /// The clips with marks that have been on the stage.
-    std::set<const timeline::Symbol*> shownMarks_;
+    Marks marks_;
     std::map<std::pair<const void*, const void*>, Streak> streaks_;
     std::vector<Passing> passing_;
     std::map<const void*, Gait> gaits_;

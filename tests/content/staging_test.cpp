@@ -1,14 +1,20 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <optional>
+#include <set>
+#include <string>
 
 #include "chapters/cast.h"
 #include "crowd.h"
 #include "support/reader.h"
+#include "timeline/picture_object.h"
 
 namespace fern {
 namespace {
+
+constexpr timeline::Rect kStage{0, 0, timeline::kStageWidth, timeline::kStageHeight};
 
 /// As good as in sight: Cap's tail tip may reach a little beyond the edge of the page.
 constexpr double kEdge = 40;
@@ -122,6 +128,89 @@ TEST(Staging, TheLastPageStandsApartAtRest) {
     ASSERT_EQ(book.frame("tribt2"), 358);
     ASSERT_EQ(book.frame("ankylbt2"), 327);
     expectApart(book, "in line");
+}
+
+/// Which way a figure faces as it is drawn on the stage, and whether it is seen from the front on that frame; nothing
+/// while none of it is on the stage.
+struct Facing {
+    bool mirrored = false;
+    bool fromTheFront = false;
+};
+
+std::optional<Facing> facingOf(const timeline::Figure& figure) {
+    int mirrored = 0;
+    int pieces = 0;
+    bool front = false;
+    const auto look = [&](const auto& self, const timeline::DisplayObject& object) -> void {
+        if (!object.visible() || object.tint().alpha < 0.3F) return;
+        if (const timeline::Container* container = object.asContainer()) {
+            for (const auto& child : container->children()) self(self, *child);
+            return;
+        }
+        const auto* piece = dynamic_cast<const timeline::PictureObject*>(&object);
+        const auto bounds = object.stageBounds();
+        if (piece == nullptr || piece->picture() == nullptr || !bounds || !bounds->overlaps(kStage)) return;
+        ++pieces;
+        if (object.stageMatrix().determinant() < 0) ++mirrored;
+        if (piece->picture()->name.find("front") != std::string::npos) front = true;
+    };
+    look(look, figure);
+    if (pieces == 0) return std::nullopt;
+    return Facing{2 * mirrored > pieces, front};
+}
+
+/// Watches the last page's cast frame by frame, and tells of each who turns round in sight without being seen from the
+/// front as it does: a side view squeezed and flipped over, which a child sees as a card turned over.
+class TurnWatch {
+public:
+    explicit TurnWatch(tests::Reader& book) : book_(book) {}
+
+    void look() {
+        for (const timeline::Figure* figure : castOfTheLastPage(book_)) {
+            const auto now = facingOf(*figure);
+            auto& before = seen_[figure];
+            if (now && before && now->mirrored != before->mirrored && !now->fromTheFront && !before->fromTheFront) {
+                turns.insert(figure->name());
+            }
+            before = now;
+        }
+    }
+
+    std::set<std::string> turns;
+
+private:
+    tests::Reader& book_;
+    std::map<const timeline::Figure*, std::optional<Facing>> seen_;
+};
+
+/// Everybody who turns round on the last page, and in its film, comes round through a view from the front, drawn on
+/// its own model, where it looks the same either way.
+TEST(Staging, OnTheLastPageNobodyTurnsRoundButThroughAViewFromTheFront) {
+    tests::Reader book(tests::Page::Chapter5);
+    TurnWatch page(book);
+    const auto watch = [&](int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            book.wait(1);
+            page.look();
+        }
+    };
+    watch(300);
+    for (const char* tap : {"tribt2/tri2btn", "ankylbt2/ankyl2btn", "bronbt1/bron1btn", "tribt2/tri3btn"}) {
+        book.tap(tap);
+        watch(260);
+    }
+    ASSERT_EQ(book.frame("bigterribt2"), 71);
+    book.tap("bigterribt2/bigterri1btn");
+    watch(640);
+    EXPECT_EQ(page.turns, std::set<std::string>{}) << "on the page";
+
+    tests::Reader film(tests::Page::Film5);
+    TurnWatch films(film);
+    for (int frame = 0; frame < 1200; ++frame) {
+        film.wait(1);
+        films.look();
+    }
+    EXPECT_EQ(films.turns, std::set<std::string>{}) << "in the film";
 }
 
 }  // namespace

@@ -104,8 +104,10 @@ constexpr std::array kPlays{
     // rim, Rham and the eggs popped as they set off, the ginkgo's leaf fell through Rham, the pink egg hopped into the
     // blue egg's leaf, the dragonfly flew through Mother's tail, and Ovi and Rham, each as broad as from the front
     // where they turned over, met the other at his branch or by her bush, and Rham's tail met Ovi's beak as he landed
-    // on his branch and she jumped in fright below it.
-    Play{1, 10}, Play{1, 14}, Play{1, 15}, Play{1, 24}, Play{1, 41}, Play{1, 62}, Play{1, 77}, Play{1, 160},
+    // on his branch and she jumped in fright below it; and orders in which the magnolia's leaf flew behind Mother's
+    // tail and behind the dragonfly coming in.
+    Play{1, 10}, Play{1, 14}, Play{1, 15}, Play{1, 24}, Play{1, 41}, Play{1, 62}, Play{1, 77}, Play{1, 102},
+    Play{1, 128}, Play{1, 160},
     // Chapter 4's friends are tapped at any moment of their eager waiting: these are orders in which the ankylosaur's
     // club leapt as it came out of its last swing, and the triceratops's head leapt as he began his snort.
     Play{4, 3}, Play{4, 7}, Play{4, 10},

@@ -611,9 +611,11 @@ void Crowd::judgeHiding(const timeline::DrawList& list) {
     }
     for (Body& baby : bodies_) {
         if (!baby.baby || !baby.boxed) continue;
-        const bool touched = std::ranges::any_of(
-            bodies_, [&](const Body& body) { return &body != &baby && touching(baby, body) != nullptr; });
-        if (!touched && judging_ == Judging::MarksOnly) continue;
+        const auto touched = [&] {
+            return std::ranges::any_of(
+                bodies_, [&](const Body& body) { return &body != &baby && touching(baby, body) != nullptr; });
+        };
+        if (judging_ == Judging::MarksOnly && !touched()) continue;
         ink(baby, list);
         if (baby.inked.size() < kLeastCells) continue;
         std::vector<std::uint32_t> covered;

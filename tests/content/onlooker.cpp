@@ -94,16 +94,23 @@ Onlooker::Onlooker(const timeline::Clip& character, std::set<std::string>& fault
       frameSeen_(frame_),
       placed_(character.stageMatrix()) {}
 
-void Onlooker::gather(const DisplayObject& object, float alpha, View& view) {
+void forEachPieceInSight(const DisplayObject& object, float alpha,
+                         const std::function<void(const DisplayObject&, const Rect&)>& see) {
     alpha *= object.tint().alpha;
     if (!object.visible() || alpha < 0.3F) return;
     if (const timeline::Container* container = object.asContainer()) {
-        for (const auto& child : container->children()) gather(*child, alpha, view);
+        for (const auto& child : container->children()) forEachPieceInSight(*child, alpha, see);
     } else if (const auto bounds = object.stageBounds(); bounds && bounds->overlaps(kStage)) {
-        const auto* picture = dynamic_cast<const timeline::PictureObject*>(&object);
-        view[&object] = {&object, *bounds, object.stageMatrix().determinant() < 0,
-                         picture != nullptr ? picture->picture() : nullptr};
+        see(object, *bounds);
     }
+}
+
+void Onlooker::gather(const DisplayObject& object, float alpha, View& view) {
+    forEachPieceInSight(object, alpha, [&](const DisplayObject& piece, const Rect& bounds) {
+        const auto* picture = dynamic_cast<const timeline::PictureObject*>(&piece);
+        view[&piece] = {&piece, bounds, piece.stageMatrix().determinant() < 0,
+                        picture != nullptr ? picture->picture() : nullptr};
+    });
 }
 
 void Onlooker::gatherShapes(const DisplayObject& object, float alpha,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -11,6 +12,11 @@ namespace fern {
 
 /// The farthest that any edge of a box moved between two frames.
 double edgeMove(const timeline::Rect& from, const timeline::Rect& to);
+
+/// Each piece of the object that a child sees now: shown, no fainter than a ghost through its own and its parents'
+/// fading, and on the stage, with its box there.
+void forEachPieceInSight(const timeline::DisplayObject& object, float alpha,
+                         const std::function<void(const timeline::DisplayObject&, const timeline::Rect&)>& see);
 
 /// Watches one character frame by frame, as a child would, and notes what breaks the spell.
 class Onlooker {

@@ -8,13 +8,12 @@
 
 #include "chapters/cast.h"
 #include "crowd.h"
+#include "onlooker.h"
 #include "support/reader.h"
 #include "timeline/picture_object.h"
 
 namespace fern {
 namespace {
-
-constexpr timeline::Rect kStage{0, 0, timeline::kStageWidth, timeline::kStageHeight};
 
 /// As good as in sight: Cap's tail tip may reach a little beyond the edge of the page.
 constexpr double kEdge = 40;
@@ -141,20 +140,13 @@ std::optional<Facing> facingOf(const timeline::Figure& figure) {
     int mirrored = 0;
     int pieces = 0;
     bool front = false;
-    const auto look = [&](const auto& self, const timeline::DisplayObject& object) -> void {
-        if (!object.visible() || object.tint().alpha < 0.3F) return;
-        if (const timeline::Container* container = object.asContainer()) {
-            for (const auto& child : container->children()) self(self, *child);
-            return;
-        }
+    forEachPieceInSight(figure, 1, [&](const timeline::DisplayObject& object, const timeline::Rect&) {
         const auto* piece = dynamic_cast<const timeline::PictureObject*>(&object);
-        const auto bounds = object.stageBounds();
-        if (piece == nullptr || piece->picture() == nullptr || !bounds || !bounds->overlaps(kStage)) return;
+        if (piece == nullptr || piece->picture() == nullptr) return;
         ++pieces;
         if (object.stageMatrix().determinant() < 0) ++mirrored;
         if (piece->picture()->name.find("front") != std::string::npos) front = true;
-    };
-    look(look, figure);
+    });
     if (pieces == 0) return std::nullopt;
     return Facing{2 * mirrored > pieces, front};
 }

@@ -33,6 +33,9 @@ constexpr int kDip = 4;
 constexpr double kSquashed = 0.02;
 /// So long does a puff hide what happens behind it.
 constexpr int kPuffFrames = 3;
+/// A head may glance back over its shoulder on a body that faces the other way for so many frames; for longer, it
+/// reads as put on backwards.
+constexpr int kLongestGlanceBack = 6;
 /// A camera that moves this much in one frame has cut to another shot.
 constexpr double kCutMove = 120;
 constexpr double kCutZoom = 0.04;
@@ -158,6 +161,18 @@ bool Onlooker::turnedOver(const View& from, const View& to) {
     });
 }
 
+bool Onlooker::facesAgainstItsBody(const View& pieces) {
+    const auto body = std::ranges::find_if(pieces, [](const auto& piece) { return piece.first->name() == "body"; });
+    if (body == pieces.end()) return false;
+    // A look of the body, such as a twist, has turned with the head.
+    const auto* picture = dynamic_cast<const timeline::PictureObject*>(body->first);
+    if (picture == nullptr || picture->picture() == nullptr || picture->picture()->name.find("--") != std::string::npos)
+        return false;
+    return std::ranges::any_of(pieces, [&](const auto& piece) {
+        return piece.first->name().starts_with("head") && piece.second.mirrored != body->second.mirrored;
+    });
+}
+
 void Onlooker::note(const std::string& fault, int frame) {
     faults_.insert(character_.name() + " on frame " + std::to_string(frame) + ": " + fault);
 }
@@ -206,6 +221,14 @@ void Onlooker::watchShapes(bool cut) {
         if (!past.empty()) {
             shape.change = change(past.back().pieces, shape.pieces);
             shape.turned = turnedOver(past.back().pieces, shape.pieces);
+        }
+        if (facesAgainstItsBody(shape.pieces)) {
+            shape.againstItsBody = past.empty() ? 1 : past.back().againstItsBody + 1;
+            if (shape.againstItsBody == kLongestGlanceBack + 1) {
+                note(shape.name + " turns its head round on a body that faces the other way, for more than " +
+                         std::to_string(kLongestGlanceBack) + " frames",
+                     shape.frame - kLongestGlanceBack);
+            }
         }
         const auto covers = [&](const Rect& puff) {
             return std::ranges::any_of(

@@ -57,12 +57,17 @@ private:
         bool hidden = false;
         /// Some of it has turned over since the frame before.
         bool turned = false;
+        /// For how many frames, up to this one, its head has faced against its body drawn from the side.
+        int againstItsBody = 0;
     };
 
     static void gather(const timeline::DisplayObject& object, float alpha, View& view);
     /// How far the piece that has moved most has moved; pieces that have come, gone or turned over do not count.
     static double greatestMove(const View& from, const View& to, std::string& piece);
     static bool turnedOver(const View& from, const View& to);
+    /// Whether a figure's head faces the other way from its body while the body is drawn from the side: a head turned
+    /// round on a neck and chest that have not turned with it.
+    static bool facesAgainstItsBody(const View& pieces);
     /// How much a shape has changed: the piece that has moved most, and the outline of those that were there both
     /// times, which is all that shows of a piece turned over.
     static double change(const View& from, const View& to);

@@ -10,6 +10,7 @@
 #include "crowd.h"
 #include "onlooker.h"
 #include "support/reader.h"
+#include "timeline/container.h"
 #include "timeline/picture_object.h"
 
 namespace fern {
@@ -137,10 +138,16 @@ struct Facing {
 };
 
 std::optional<Facing> facingOf(const timeline::Figure& figure) {
+    // A film hides a figure between its shots by fading what holds it, and it may come back turned round for the next.
+    float shown = 1;
+    for (const timeline::Container* holder = figure.parent(); holder != nullptr; holder = holder->parent()) {
+        if (!holder->visible()) return std::nullopt;
+        shown *= holder->tint().alpha;
+    }
     int mirrored = 0;
     int pieces = 0;
     bool front = false;
-    forEachPieceInSight(figure, 1, [&](const timeline::DisplayObject& object, const timeline::Rect&) {
+    forEachPieceInSight(figure, shown, [&](const timeline::DisplayObject& object, const timeline::Rect&) {
         const auto* piece = dynamic_cast<const timeline::PictureObject*>(&object);
         if (piece == nullptr || piece->picture() == nullptr) return;
         ++pieces;

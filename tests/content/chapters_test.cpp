@@ -58,7 +58,18 @@ struct Known {
     std::string_view page;
     std::string_view fault;
 };
-constexpr std::array<Known, 0> kKnown{};
+constexpr std::array kKnown{
+    // Shots of films 1, 3 and 4 framed before the films were watched for figures cut by the frame: boughs and
+    // neighbours held at the frame's edge, slivers of the cast at the side of a close shot, and props that reach out
+    // of it. Each shot is to be reframed, or the figure left out of it as film 5 leaves out whoever it would cut.
+    Known{"film 1", "egg is cut by the frame's edge"},    Known{"film 1", "ovi is cut by the frame's edge"},
+    Known{"film 1", "bough is cut by the frame's edge"},  Known{"film 3", "cap is cut by the frame's edge"},
+    Known{"film 3", "spray is cut by the frame's edge"},  Known{"film 3", "baby is cut by the frame's edge"},
+    Known{"film 3", "mother is cut by the frame's edge"}, Known{"film 3", "it is cut by the frame's edge"},
+    Known{"film 3", "pip is cut by the frame's edge"},    Known{"film 4", "fern is cut by the frame's edge"},
+    Known{"film 4", "ankyl is cut by the frame's edge"},  Known{"film 4", "tri is cut by the frame's edge"},
+    Known{"film 4", "pip is cut by the frame's edge"},
+};
 
 /// A fault as the crowd and the onlookers tell it, without the clip and the frame it was seen on, and what follows.
 std::string withoutWhere(std::string fault) {
@@ -360,6 +371,7 @@ public:
     }
 
     void tellIdleMarks() { crowd_.tellIdleMarks(Crowd::Lines::CarriedOnlyHere); }
+    void frameShots() { crowd_.frameShots(); }
 
     std::set<std::string> faults;
 
@@ -415,6 +427,7 @@ TEST(Films, NobodyJumpsOrFreezes) {
             if (acts(role)) cast.emplace(role.instance);
         }
         Watched film(book, cast);
+        film.frameShots();
         film.tick(films[number].frames - 1);
         film.tellIdleMarks();
         report(film.faults, "film " + std::to_string(number + 1));

@@ -82,12 +82,29 @@ struct CellRange {
     int left, top, right, bottom;
 };
 
-/// The squares whose middles may lie within the box, kept to the stage.
-CellRange cellsUnder(const Rect& box) {
-    return {std::max(0, static_cast<int>(std::floor(box.left / kCell))),
-            std::max(0, static_cast<int>(std::floor(box.top / kCell))),
-            std::min(kColumns - 1, static_cast<int>(std::ceil(box.right() / kCell))),
-            std::min(kRows - 1, static_cast<int>(std::ceil(box.bottom() / kCell)))};
+/// The squares that are looked at, and how each is numbered: the stage's own, or the stage with a stage's width and
+/// height around it on every side, where what a film's frame leaves out of sight still counts.
+struct Field {
+    int left, top, columns, rows;
+
+    std::uint32_t cell(int column, int row) const {
+        return static_cast<std::uint32_t>((row - top) * columns + column - left);
+    }
+    bool onStage(std::uint32_t cell) const {
+        const int column = static_cast<int>(cell % columns) + left;
+        const int row = static_cast<int>(cell / columns) + top;
+        return column >= 0 && column < kColumns && row >= 0 && row < kRows;
+    }
+};
+constexpr Field kStage{0, 0, kColumns, kRows};
+constexpr Field kAroundTheStage{-kColumns, -kRows, 3 * kColumns, 3 * kRows};
+
+/// The squares whose middles may lie within the box, kept to the field.
+CellRange cellsUnder(const Rect& box, const Field& field = kStage) {
+    return {std::max(field.left, static_cast<int>(std::floor(box.left / kCell))),
+            std::max(field.top, static_cast<int>(std::floor(box.top / kCell))),
+            std::min(field.left + field.columns - 1, static_cast<int>(std::ceil(box.right() / kCell))),
+            std::min(field.top + field.rows - 1, static_cast<int>(std::ceil(box.bottom() / kCell)))};
 }
 
 Point middleOf(int column, int row) {
@@ -121,19 +138,19 @@ Rect stageBox(const PictureDraw& draw) {
     return draw.matrix.apply(draw.picture->box);
 }
 
-void inkStiff(const PictureDraw& draw, std::vector<std::uint32_t>& cells) {
+void inkStiff(const PictureDraw& draw, std::vector<std::uint32_t>& cells, const Field& field) {
     const Mask& mask = maskOf(*draw.picture);
     const Matrix back = draw.matrix.inverse();
-    const CellRange range = cellsUnder(stageBox(draw));
+    const CellRange range = cellsUnder(stageBox(draw), field);
     for (int row = range.top; row <= range.bottom; ++row) {
         for (int column = range.left; column <= range.right; ++column) {
-            if (mask.at(*draw.picture, back.apply(middleOf(column, row)))) cells.push_back(row * kColumns + column);
+            if (mask.at(*draw.picture, back.apply(middleOf(column, row)))) cells.push_back(field.cell(column, row));
         }
     }
 }
 
 /// Each triangle of the skin, with what it shows taken back into the drawing.
-void inkBent(const PictureDraw& draw, std::vector<std::uint32_t>& cells) {
+void inkBent(const PictureDraw& draw, std::vector<std::uint32_t>& cells, const Field& field) {
     const Mask& mask = maskOf(*draw.picture);
     const std::vector<Point> bent = bentOnStage(draw);
     const auto& vertices = draw.skin->vertices;
@@ -143,7 +160,7 @@ void inkBent(const PictureDraw& draw, std::vector<std::uint32_t>& cells) {
         const double area = (corners[1].x - corners[0].x) * (corners[2].y - corners[0].y) -
                             (corners[2].x - corners[0].x) * (corners[1].y - corners[0].y);
         if (std::abs(area) < 1e-6) continue;
-        const CellRange range = cellsUnder(boxAround(corners));
+        const CellRange range = cellsUnder(boxAround(corners), field);
         for (int row = range.top; row <= range.bottom; ++row) {
             for (int column = range.left; column <= range.right; ++column) {
                 const Point p = middleOf(column, row);
@@ -159,18 +176,18 @@ void inkBent(const PictureDraw& draw, std::vector<std::uint32_t>& cells) {
                 const auto& c = vertices[triangles[t + 2]];
                 const double w0 = 1 - w1 - w2;
                 const Point drawn{w0 * a.x + w1 * b.x + w2 * c.x, w0 * a.y + w1 * b.y + w2 * c.y};
-                if (mask.at(*draw.picture, drawn)) cells.push_back(row * kColumns + column);
+                if (mask.at(*draw.picture, drawn)) cells.push_back(field.cell(column, row));
             }
         }
     }
 }
 
 /// Marks the cells that a picture covers, bent by its skin where it has one.
-void inkDraw(const PictureDraw& draw, std::vector<std::uint32_t>& cells) {
+void inkDraw(const PictureDraw& draw, std::vector<std::uint32_t>& cells, const Field& field = kStage) {
     if (draw.skin != nullptr) {
-        inkBent(draw, cells);
+        inkBent(draw, cells, field);
     } else {
-        inkStiff(draw, cells);
+        inkStiff(draw, cells, field);
     }
 }
 
@@ -658,6 +675,49 @@ void Crowd::judgeHiding(const timeline::DrawList& list) {
     }
 }
 
+void Crowd::judgeFraming(const timeline::DrawList& list) {
+    std::map<const void*, Cut> cuts;
+    for (const Body& body : bodies_) {
+        if (!body.figure || !body.boxed) continue;
+        const bool acting = std::ranges::any_of(cast_, [&](const auto& watched) {
+            return watched.first && !watched.second && body.object->within(*watched.first);
+        });
+        const bool beyond = body.box.left < 0 || body.box.top < 0 || body.box.right() > timeline::kStageWidth ||
+                            body.box.bottom() > timeline::kStageHeight;
+        // A figure framed larger than most of the frame is in a close shot of its own, which may well cut it; one on
+        // its way in or out moves across the frame's edge.
+        const bool close = body.box.width > kCloseShot * timeline::kStageWidth ||
+                           body.box.height > kCloseShot * timeline::kStageHeight;
+        const bool held = !body.moved || length(*body.moved) <= kLoose;
+        if (!acting || !beyond || close || !held) continue;
+        std::vector<std::uint32_t> cells;
+        for (const std::size_t index : body.draws) {
+            inkDraw(std::get<PictureDraw>(list[index]), cells, kAroundTheStage);
+        }
+        std::ranges::sort(cells);
+        cells.erase(std::unique(cells.begin(), cells.end()), cells.end());
+        if (cells.size() < kLeastCells) continue;
+        const auto inside =
+            std::ranges::count_if(cells, [](std::uint32_t cell) { return kAroundTheStage.onStage(cell); });
+        const double outside = 1 - static_cast<double>(inside) / static_cast<double>(cells.size());
+        if (inside == 0 || outside <= kMostOutOfShot) continue;
+        Cut cut{.who = body.object};
+        if (const auto before = cuts_.find(body.object); before != cuts_.end() && before->second.who)
+            cut = before->second;
+        cut.frames += 1;
+        cut.most = std::max(cut.most, outside);
+        cuts[body.object] = cut;
+        if (cut.frames <= kOutOfShotFrames) continue;
+        // One report of each is enough.
+        if (const auto told = toldCut_.find(body.object); told != toldCut_.end() && told->second) continue;
+        toldCut_[body.object] = body.object;
+        tell(body.where + ": " + body.name + " is cut by the frame's edge, " +
+             std::to_string(std::lround(100 * cut.most)) + "% of it out of the shot for more than " +
+             std::to_string(kOutOfShotFrames) + " frames");
+    }
+    cuts_ = std::move(cuts);
+}
+
 void Crowd::look() {
     bodies_.clear();
     holding_.clear();
@@ -677,6 +737,7 @@ void Crowd::look() {
     stage_.draw(list);
     judgeOverlaps(list);
     judgeHiding(list);
+    if (framing_) judgeFraming(list);
     judgeGaits();
 }
 

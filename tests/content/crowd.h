@@ -32,6 +32,9 @@ public:
     void watchScenery(const timeline::Clip& scenery) { scenery_.emplace_back(&scenery); }
     /// The figures that a page draws on its own layers, outside its clips, which are watched each by itself.
     void watchOwnFigures(const timeline::Clip& page) { pages_.emplace_back(&page); }
+    /// A film's shots are judged too: whoever is held in a shot is to be whole in it, as a figure that the frame cuts
+    /// looks cut off, unless it is on its way in or out.
+    void frameShots() { framing_ = true; }
     /// After each tick.
     void look();
     /// What the watches of a page found of its staging marks, each line by its file and line. One order of taps may
@@ -99,6 +102,11 @@ public:
     /// And how far it may go backwards slowly, over how many frames, before a child sees a walk backwards.
     static constexpr int kSlowBackwardFrames = 15;
     static constexpr double kSlowBackwardWay = 60;
+    /// How much of a figure held in a film's shot may lie beyond the frame's edge, and for how many frames.
+    static constexpr double kMostOutOfShot = 0.15;
+    static constexpr int kOutOfShotFrames = 6;
+    /// A figure framed wider or taller than this share of the frame is in a close shot.
+    static constexpr double kCloseShot = 0.75;
 
 private:
     /// A figure, or a prop that a character holds by name.
@@ -179,6 +187,7 @@ private:
     void judgeOverlaps(const timeline::DrawList& list);
     void judgeGaits();
     void judgeHiding(const timeline::DrawList& list);
+    void judgeFraming(const timeline::DrawList& list);
     void tell(const std::string& fault);
 
     const timeline::Stage& stage_;
@@ -202,6 +211,15 @@ private:
         timeline::Point inValley;
     };
     std::map<const void*, Place> places_;
+    bool framing_ = false;
+    /// How long each figure has stood cut by the frame's edge, and those already reported.
+    struct Cut {
+        timeline::Ref<const timeline::DisplayObject> who;
+        int frames = 0;
+        double most = 0;
+    };
+    std::map<const void*, Cut> cuts_;
+    std::map<const void*, timeline::Ref<const timeline::DisplayObject>> toldCut_;
 };
 
 }  // namespace fern

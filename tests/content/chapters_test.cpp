@@ -61,14 +61,24 @@ struct Known {
 constexpr std::array kKnown{
     // Shots of films 1, 3 and 4 framed before the films were watched for figures cut by the frame: boughs and
     // neighbours held at the frame's edge, slivers of the cast at the side of a close shot, and props that reach out
-    // of it. Each shot is to be reframed, or the figure left out of it as film 5 leaves out whoever it would cut.
-    Known{"film 1", "egg is cut by the frame's edge"},    Known{"film 1", "ovi is cut by the frame's edge"},
-    Known{"film 1", "bough is cut by the frame's edge"},  Known{"film 3", "cap is cut by the frame's edge"},
-    Known{"film 3", "spray is cut by the frame's edge"},  Known{"film 3", "baby is cut by the frame's edge"},
-    Known{"film 3", "mother is cut by the frame's edge"}, Known{"film 3", "it is cut by the frame's edge"},
-    Known{"film 3", "pip is cut by the frame's edge"},    Known{"film 4", "fern is cut by the frame's edge"},
-    Known{"film 4", "ankyl is cut by the frame's edge"},  Known{"film 4", "tri is cut by the frame's edge"},
+    // of it. Each shot is to be reframed, or the figure left out of it as film 5 leaves out whoever it would cut. And
+    // chapter 1, staged before the page's controls were watched: Ovi goes into her bush behind the next button, and
+    // Rham flies behind a button on his way down to the nest. Each is to be restaged clear of them.
+    Known{"film 1", "egg is cut by the frame's edge"},
+    Known{"film 1", "ovi is cut by the frame's edge"},
+    Known{"film 1", "bough is cut by the frame's edge"},
+    Known{"film 3", "cap is cut by the frame's edge"},
+    Known{"film 3", "spray is cut by the frame's edge"},
+    Known{"film 3", "baby is cut by the frame's edge"},
+    Known{"film 3", "mother is cut by the frame's edge"},
+    Known{"film 3", "it is cut by the frame's edge"},
+    Known{"film 3", "pip is cut by the frame's edge"},
+    Known{"film 4", "fern is cut by the frame's edge"},
+    Known{"film 4", "ankyl is cut by the frame's edge"},
+    Known{"film 4", "tri is cut by the frame's edge"},
     Known{"film 4", "pip is cut by the frame's edge"},
+    Known{"chapter 1", "ovi walks behind the page's controls"},
+    Known{"chapter 1", "rham walks behind the page's controls"},
 };
 
 /// A fault as the crowd and the onlookers tell it, without the clip and the frame it was seen on, and what follows.
@@ -149,6 +159,12 @@ public:
             }
         }
         crowd_.watchOwnFigures(book_.stage().root());
+        // The page's controls are what the root holds besides its roles: the buttons that turn the page, go home, play
+        // the film or hush the sound.
+        for (const auto& child : book_.stage().root().children()) {
+            const auto plays = [&](const chapters::Role& role) { return role.instance == child->name(); };
+            if (!std::ranges::any_of(chapters::rolesOf(play.chapter), plays)) crowd_.watchControl(*child);
+        }
         for (int frame = 0; frame < 40; ++frame) {
             book_.tick();
             crowd_.look();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <stdexcept>
 #include <string_view>
 
@@ -675,6 +676,60 @@ void Crowd::judgeHiding(const timeline::DrawList& list) {
     }
 }
 
+void Crowd::judgeControls(const timeline::DrawList& list) {
+    // Each of the controls' hit shapes, by the control that holds it.
+    std::vector<std::pair<const DisplayObject*, const DisplayObject*>> buttons;
+    const std::function<void(const DisplayObject&, const DisplayObject&)> gather = [&](const DisplayObject& object,
+                                                                                       const DisplayObject& control) {
+        if (!object.visible()) return;
+        if (!object.hitShapes().empty()) buttons.emplace_back(&object, &control);
+        if (const timeline::Container* container = object.asContainer()) {
+            for (const auto& child : container->children()) gather(*child, control);
+        }
+    };
+    for (const auto& control : controls_) {
+        if (control) gather(*control, *control);
+    }
+    for (Body& body : bodies_) {
+        if (!body.figure || !body.boxed) continue;
+        // The set's own figures stand where they are drawn, and the page's controls are set about them.
+        const bool acting = std::ranges::any_of(cast_, [&](const auto& watched) {
+            return watched.first && !watched.second && body.object->within(*watched.first);
+        });
+        if (!acting) continue;
+        Behind& behind = behind_[body.object];
+        if (behind.who.get() != body.object) behind = {.who = body.object};
+        double share = 0;
+        std::string behindWhat;
+        for (const auto& [button, control] : buttons) {
+            const auto box = button->hitBounds();
+            if (!box || !box->overlaps(body.box)) continue;
+            ink(body, list);
+            if (body.inked.empty()) continue;
+            const Matrix back = button->stageMatrix().inverse();
+            const auto inside = [&](std::uint32_t cell) {
+                const Point p =
+                    back.apply(middleOf(static_cast<int>(cell % kColumns), static_cast<int>(cell / kColumns)));
+                return std::ranges::any_of(button->hitShapes(),
+                                           [&](const timeline::HitShape& shape) { return timeline::covers(shape, p); });
+            };
+            const double under =
+                static_cast<double>(std::ranges::count_if(body.inked, inside)) / static_cast<double>(body.inked.size());
+            if (under > share) {
+                share = under;
+                behindWhat = control->name().empty() ? control->symbolName() : control->name();
+            }
+        }
+        behind.frames = share > kMostBehindControls ? behind.frames + 1 : 0;
+        if (behind.frames > kBehindControlsFrames && !behind.told) {
+            behind.told = true;
+            tell(body.where + ": " + body.name + " walks behind the page's controls, " +
+                 std::to_string(std::lround(100 * share)) + "% of it behind " + behindWhat + " for more than " +
+                 std::to_string(kBehindControlsFrames) + " frames");
+        }
+    }
+}
+
 void Crowd::judgeFraming(const timeline::DrawList& list) {
     std::map<const void*, Cut> cuts;
     for (const Body& body : bodies_) {
@@ -738,6 +793,7 @@ void Crowd::look() {
     judgeOverlaps(list);
     judgeHiding(list);
     if (framing_) judgeFraming(list);
+    if (!controls_.empty() && judging_ == Judging::Everything) judgeControls(list);
     judgeGaits();
 }
 

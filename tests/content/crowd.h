@@ -32,6 +32,9 @@ public:
     void watchScenery(const timeline::Clip& scenery) { scenery_.emplace_back(&scenery); }
     /// The figures that a page draws on its own layers, outside its clips, which are watched each by itself.
     void watchOwnFigures(const timeline::Clip& page) { pages_.emplace_back(&page); }
+    /// The page's own controls, drawn over everybody: nobody walks behind one, where a child sees a button cut a figure
+    /// in two, and a tap meant for the figure turns the page.
+    void watchControl(const timeline::DisplayObject& control) { controls_.emplace_back(&control); }
     /// A film's shots are judged too: whoever is held in a shot is to be whole in it, as a figure that the frame cuts
     /// looks cut off, unless it is on its way in or out.
     void frameShots() { framing_ = true; }
@@ -105,6 +108,9 @@ public:
     /// How much of a figure held in a film's shot may lie beyond the frame's edge, and for how many frames.
     static constexpr double kMostOutOfShot = 0.15;
     static constexpr int kOutOfShotFrames = 6;
+    /// How much of a figure may lie behind the page's controls, and for how many frames, as it passes by a corner.
+    static constexpr double kMostBehindControls = 0.25;
+    static constexpr int kBehindControlsFrames = 3;
     /// A figure framed wider or taller than this share of the frame is in a close shot.
     static constexpr double kCloseShot = 0.75;
 
@@ -188,6 +194,7 @@ private:
     void judgeGaits();
     void judgeHiding(const timeline::DrawList& list);
     void judgeFraming(const timeline::DrawList& list);
+    void judgeControls(const timeline::DrawList& list);
     void tell(const std::string& fault);
 
     const timeline::Stage& stage_;
@@ -196,6 +203,14 @@ private:
     std::vector<std::pair<timeline::Ref<const timeline::Clip>, bool>> cast_;
     std::vector<timeline::Ref<const timeline::Clip>> scenery_;
     std::vector<timeline::Ref<const timeline::Clip>> pages_;
+    std::vector<timeline::Ref<const timeline::DisplayObject>> controls_;
+    /// How long each figure has stood behind the controls, and whether that has been told.
+    struct Behind {
+        timeline::Ref<const timeline::DisplayObject> who;
+        int frames = 0;
+        bool told = false;
+    };
+    std::map<const void*, Behind> behind_;
 
     std::vector<Body> bodies_;
     std::vector<Holding> holding_;

@@ -701,7 +701,10 @@ void Crowd::judgeControls(const timeline::DrawList& list) {
         if (behind.who.get() != body.object) behind = {.who = body.object};
         double share = 0;
         std::string behindWhat;
-        for (const auto& [button, control] : buttons) {
+        for (const auto& entry : buttons) {
+            // Named, not bound, so that the look below may take it in.
+            const auto& button = entry.first;
+            const auto& control = entry.second;
             const auto box = button->hitBounds();
             if (!box || !box->overlaps(body.box)) continue;
             ink(body, list);

@@ -59,9 +59,8 @@ struct Known {
     std::string_view fault;
 };
 constexpr std::array kKnown{
-    // Shots of films 3 and 4 framed before the films were watched for figures cut by the frame: boughs and
-    // neighbours held at the frame's edge, slivers of the cast at the side of a close shot, and props that reach out
-    // of it. Each shot is to be reframed, or the figure left out of it as film 5 leaves out whoever it would cut. And
+    // Shots of film 3 framed before the film was watched for figures cut by the frame: neighbours held at the
+    // frame's edge, slivers of the cast at the side of a close shot, and props that reach out of it. Each shot is to be reframed, or the figure left out of it as film 5 leaves out whoever it would cut. And
     // chapter 1, staged before the page's controls were watched: Ovi goes into her bush behind the next button, and
     // Rham flies behind a button on his way down to the nest. Each is to be restaged clear of them.
     Known{"film 3", "cap is cut by the frame's edge"},
@@ -70,10 +69,6 @@ constexpr std::array kKnown{
     Known{"film 3", "mother is cut by the frame's edge"},
     Known{"film 3", "it is cut by the frame's edge"},
     Known{"film 3", "pip is cut by the frame's edge"},
-    Known{"film 4", "fern is cut by the frame's edge"},
-    Known{"film 4", "ankyl is cut by the frame's edge"},
-    Known{"film 4", "tri is cut by the frame's edge"},
-    Known{"film 4", "pip is cut by the frame's edge"},
     Known{"chapter 1", "ovi walks behind the page's controls"},
     Known{"chapter 1", "rham walks behind the page's controls"},
 };

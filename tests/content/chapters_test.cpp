@@ -59,14 +59,12 @@ struct Known {
     std::string_view fault;
 };
 constexpr std::array kKnown{
-    // Shots of film 3 framed before the film was watched for figures cut by the frame: Cap, Mother and the baby on
-    // her back at the sides of the closer shots, and Mother's spray reaching out of them. Each shot is to be reframed,
-    // or the figure left out of it as film 5 leaves out whoever it would cut. And chapter 1, staged before the page's
-    // controls were watched: Ovi goes into her bush behind the next button, and Rham flies behind a button on his way
-    // down to the nest. Each is to be restaged clear of them.
-    Known{"film 3", "cap is cut by the frame's edge"},
+    // Shots of film 3 framed before the film was watched for figures cut by the frame: Mother at the side of the
+    // juggling shot as she rises, and her spray of berries reaching down into the closer shots. Each shot is to be
+    // reframed, or the figure left out of it as film 5 leaves out whoever it would cut. And chapter 1, staged before
+    // the page's controls were watched: Ovi goes into her bush behind the next button, and Rham flies behind a button
+    // on his way down to the nest. Each is to be restaged clear of them.
     Known{"film 3", "spray is cut by the frame's edge"},
-    Known{"film 3", "baby is cut by the frame's edge"},
     Known{"film 3", "mother is cut by the frame's edge"},
     Known{"chapter 1", "ovi walks behind the page's controls"},
     Known{"chapter 1", "rham walks behind the page's controls"},

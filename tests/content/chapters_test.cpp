@@ -59,11 +59,6 @@ struct Known {
     std::string_view fault;
 };
 constexpr std::array kKnown{
-    // Shots of film 3 framed before the film was watched for figures cut by the frame: Mother at the side of the
-    // juggling shot as she rises, and her spray of berries reaching down into the closer shots. Each shot is to be
-    // reframed, or the figure left out of it as film 5 leaves out whoever it would cut.
-    Known{"film 3", "spray is cut by the frame's edge"},
-    Known{"film 3", "mother is cut by the frame's edge"},
     // Chapter 1, staged before the page's controls were watched: Ovi goes into her bush behind the next button, and
     // is to be restaged clear of it.
     Known{"chapter 1", "ovi walks behind the page's controls"},

@@ -676,6 +676,12 @@ void Crowd::judgeHiding(const timeline::DrawList& list) {
     }
 }
 
+bool Crowd::acts(const Body& body) const {
+    return std::ranges::any_of(cast_, [&](const auto& watched) {
+        return watched.first && !watched.second && body.object->within(*watched.first);
+    });
+}
+
 void Crowd::judgeControls(const timeline::DrawList& list) {
     // Each of the controls' hit shapes, by the control that holds it.
     std::vector<std::pair<const DisplayObject*, const DisplayObject*>> buttons;
@@ -693,10 +699,7 @@ void Crowd::judgeControls(const timeline::DrawList& list) {
     for (Body& body : bodies_) {
         if (!body.figure || !body.boxed) continue;
         // The set's own figures stand where they are drawn, and the page's controls are set about them.
-        const bool acting = std::ranges::any_of(cast_, [&](const auto& watched) {
-            return watched.first && !watched.second && body.object->within(*watched.first);
-        });
-        if (!acting) continue;
+        if (!acts(body)) continue;
         Behind& behind = behind_[body.object];
         if (behind.who.get() != body.object) behind = {.who = body.object};
         double share = 0;
@@ -737,9 +740,7 @@ void Crowd::judgeFraming(const timeline::DrawList& list) {
     std::map<const void*, Cut> cuts;
     for (const Body& body : bodies_) {
         if (!body.figure || !body.boxed) continue;
-        const bool acting = std::ranges::any_of(cast_, [&](const auto& watched) {
-            return watched.first && !watched.second && body.object->within(*watched.first);
-        });
+        const bool acting = acts(body);
         const bool beyond = body.box.left < 0 || body.box.top < 0 || body.box.right() > timeline::kStageWidth ||
                             body.box.bottom() > timeline::kStageHeight;
         // A figure framed larger than most of the frame is in a close shot of its own, which may well cut it; one on

@@ -195,6 +195,8 @@ private:
     void judgeHiding(const timeline::DrawList& list);
     void judgeFraming(const timeline::DrawList& list);
     void judgeControls(const timeline::DrawList& list);
+    /// Whether the figure belongs to a watched character that plays by itself, not one that a child steers.
+    bool acts(const Body& body) const;
     void tell(const std::string& fault);
 
     const timeline::Stage& stage_;

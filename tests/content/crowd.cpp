@@ -239,6 +239,18 @@ std::string framesOf(const timeline::StagingMark& mark, const std::string& symbo
     return " on frames " + std::to_string(mark.first) + "-" + std::to_string(mark.last) + " of " + symbol;
 }
 
+/// The cells of the field that a body's drawn pieces cover, each once and in order.
+std::vector<std::uint32_t> inkedCells(const std::vector<std::size_t>& draws, const timeline::DrawList& list,
+                                      const Field& field) {
+    std::vector<std::uint32_t> cells;
+    for (const std::size_t index : draws) {
+        inkDraw(std::get<PictureDraw>(list[index]), cells, field);
+    }
+    std::ranges::sort(cells);
+    cells.erase(std::unique(cells.begin(), cells.end()), cells.end());
+    return cells;
+}
+
 }  // namespace
 
 void Crowd::tell(const std::string& fault) {
@@ -376,12 +388,7 @@ void Crowd::tellIdleMarks(const Marks& marks, Lines lines) {
 }
 
 void Crowd::ink(Body& body, const timeline::DrawList& list) {
-    if (!body.inked.empty()) return;
-    for (const std::size_t index : body.draws) {
-        inkDraw(std::get<PictureDraw>(list[index]), body.inked);
-    }
-    std::ranges::sort(body.inked);
-    body.inked.erase(std::unique(body.inked.begin(), body.inked.end()), body.inked.end());
+    if (body.inked.empty()) body.inked = inkedCells(body.draws, list, kStage);
 }
 
 void Crowd::assignDraws(std::vector<Body>& bodies, const timeline::DrawList& list) {
@@ -749,12 +756,7 @@ void Crowd::judgeFraming(const timeline::DrawList& list) {
                            body.box.height > kCloseShot * timeline::kStageHeight;
         const bool held = !body.moved || length(*body.moved) <= kLoose;
         if (!acting || !beyond || close || !held) continue;
-        std::vector<std::uint32_t> cells;
-        for (const std::size_t index : body.draws) {
-            inkDraw(std::get<PictureDraw>(list[index]), cells, kAroundTheStage);
-        }
-        std::ranges::sort(cells);
-        cells.erase(std::unique(cells.begin(), cells.end()), cells.end());
+        const std::vector<std::uint32_t> cells = inkedCells(body.draws, list, kAroundTheStage);
         if (cells.size() < kLeastCells) continue;
         const auto inside =
             std::ranges::count_if(cells, [](std::uint32_t cell) { return kAroundTheStage.onStage(cell); });

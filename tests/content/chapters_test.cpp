@@ -58,11 +58,7 @@ struct Known {
     std::string_view page;
     std::string_view fault;
 };
-constexpr std::array kKnown{
-    // Chapter 1, staged before the page's controls were watched: Ovi goes into her bush behind the next button, and
-    // is to be restaged clear of it.
-    Known{"chapter 1", "ovi walks behind the page's controls"},
-};
+constexpr std::array<Known, 0> kKnown{};
 
 /// A fault as the crowd and the onlookers tell it, without the clip and the frame it was seen on, and what follows.
 std::string withoutWhere(std::string fault) {

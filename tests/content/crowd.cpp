@@ -703,12 +703,14 @@ void Crowd::judgeControls(const timeline::DrawList& list) {
     for (const auto& control : controls_) {
         if (control) gather(*control, *control);
     }
+    std::map<const void*, Behind> counts;
     for (Body& body : bodies_) {
         if (!body.figure || !body.boxed) continue;
         // The set's own figures stand where they are drawn, and the page's controls are set about them.
         if (!acts(body)) continue;
-        Behind& behind = behind_[body.object];
-        if (behind.who.get() != body.object) behind = {.who = body.object};
+        Behind behind{.who = body.object};
+        if (const auto before = behind_.find(body.object); before != behind_.end() && before->second.who)
+            behind = before->second;
         double share = 0;
         std::string behindWhat;
         for (const auto& entry : buttons) {
@@ -734,13 +736,16 @@ void Crowd::judgeControls(const timeline::DrawList& list) {
             }
         }
         behind.frames = share > kMostBehindControls ? behind.frames + 1 : 0;
-        if (behind.frames > kBehindControlsFrames && !behind.told) {
-            behind.told = true;
-            tell(body.where + ": " + body.name + " walks behind the page's controls, " +
-                 std::to_string(std::lround(100 * share)) + "% of it behind " + behindWhat + " for more than " +
-                 std::to_string(kBehindControlsFrames) + " frames");
-        }
+        counts[body.object] = behind;
+        if (behind.frames <= kBehindControlsFrames) continue;
+        // One report of each is enough.
+        if (const auto told = toldBehind_.find(body.object); told != toldBehind_.end() && told->second) continue;
+        toldBehind_[body.object] = body.object;
+        tell(body.where + ": " + body.name + " walks behind the page's controls, " +
+             std::to_string(std::lround(100 * share)) + "% of it behind " + behindWhat + " for more than " +
+             std::to_string(kBehindControlsFrames) + " frames");
     }
+    behind_ = std::move(counts);
 }
 
 void Crowd::judgeFraming(const timeline::DrawList& list) {

@@ -206,13 +206,14 @@ private:
     std::vector<timeline::Ref<const timeline::Clip>> scenery_;
     std::vector<timeline::Ref<const timeline::Clip>> pages_;
     std::vector<timeline::Ref<const timeline::DisplayObject>> controls_;
-    /// How long each figure has stood behind the controls, and whether that has been told.
+    /// How long each figure in sight has stood behind the controls, and those already reported. A figure out of sight
+    /// on a frame starts its count again when it comes back.
     struct Behind {
         timeline::Ref<const timeline::DisplayObject> who;
         int frames = 0;
-        bool told = false;
     };
     std::map<const void*, Behind> behind_;
+    std::map<const void*, timeline::Ref<const timeline::DisplayObject>> toldBehind_;
 
     std::vector<Body> bodies_;
     std::vector<Holding> holding_;

@@ -130,6 +130,35 @@ TEST(Staging, TheLastPageStandsApartAtRest) {
     expectApart(book, "in line");
 }
 
+/// What a child sees behind a button is one stretch of frames: a figure that goes out of sight while it stands behind
+/// one, as a film cuts away from it, starts its count again when it comes back, and only a stretch longer than the
+/// crowd allows is told.
+TEST(Staging, AFigureBehindTheControlsIsCountedOnlyWhileItStaysInSight) {
+    for (const bool goesOutOfSight : {false, true}) {
+        tests::Reader book(tests::Page::Chapter5);
+        book.wait(300);
+        std::set<std::string> faults;
+        Crowd crowd(book.stage(), faults);
+        crowd.watch(book.clip("tvcapbt3"));
+        // Cap's own tap shape lies over most of him, so that here it stands for a button drawn over him.
+        crowd.watchControl(book.object("tvcapbt3/tvcap2btn"));
+        timeline::DisplayObject& cap = book.object("tvcapbt3/cap");
+        const auto look = [&](int frames, bool inSight) {
+            for (int frame = 0; frame < frames; ++frame) {
+                book.wait(1);
+                cap.setVisible(inSight);
+                crowd.look();
+                cap.setVisible(true);
+            }
+        };
+        look(Crowd::kBehindControlsFrames, true);
+        look(1, !goesOutOfSight);
+        look(Crowd::kBehindControlsFrames, true);
+        EXPECT_EQ(faults.size(), goesOutOfSight ? 0U : 1U)
+            << (goesOutOfSight ? "with a frame out of sight" : "in sight");
+    }
+}
+
 /// Which way a figure faces as it is drawn on the stage, and whether it is seen from the front on that frame; nothing
 /// while none of it is on the stage.
 struct Facing {

@@ -114,8 +114,7 @@ constexpr std::array kPlays{
     // Chapter 5 in orders that caught Pip popping as he landed from his first hop back from the big one, and as he
     // came back from his last heave on the thorn, and the firefly from the third tuft flying through him as he ran in.
     Play{5, 9}, Play{5, 14}, Play{5, 25},
-    // And one in which the third tuft's firefly is never up while the ankylosaur marches home, so that the touch that
-    // lets him pass in front of it excuses nothing in this play alone.
+    // And one in which the third tuft's firefly is never up while everyone goes home.
     Play{5, 16}};
 
 /// A patient child taps whatever can be tapped, in a seeded order, until every segment has been seen many times.

@@ -1,6 +1,7 @@
 #include "onlooker.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "timeline/figure.h"
@@ -36,6 +37,11 @@ constexpr int kPuffFrames = 3;
 /// A head may glance back over its shoulder on a body that faces the other way for so many frames; for longer, it
 /// reads as put on backwards.
 constexpr int kLongestGlanceBack = 6;
+/// Whoever looks round moves more than the head: the chest turns or leans, the shoulder rises, the arms go with it or
+/// the body breathes. A head turned towards us on a chest and arms that move less than this share of the figure's
+/// height for longer than so many frames reads as a mask put on a cut-out.
+constexpr double kLeastLean = 0.03;
+constexpr int kLongestStillUnderTurnedHead = 12;
 /// A camera that moves this much in one frame has cut to another shot.
 constexpr double kCutMove = 120;
 constexpr double kCutZoom = 0.04;
@@ -173,6 +179,45 @@ bool Onlooker::facesAgainstItsBody(const View& pieces) {
     });
 }
 
+bool Onlooker::turnsItsHeadAlone(const View& pieces) {
+    // A head's looks that turn it towards us, or on round past the front, rather than changing its face.
+    static constexpr std::array kTurnedLooks{"--front", "--three-quarter", "--quarter", "--almost-front", "--back"};
+    const bool hasBody = std::ranges::any_of(pieces, [](const auto& piece) { return piece.first->name() == "body"; });
+    return hasBody && std::ranges::any_of(pieces, [](const auto& piece) {
+               const auto* picture = dynamic_cast<const timeline::PictureObject*>(piece.first);
+               if (!piece.first->name().starts_with("head") || picture == nullptr || picture->picture() == nullptr) {
+                   return false;
+               }
+               const std::string& name = picture->picture()->name;
+               return std::ranges::any_of(kTurnedLooks,
+                                          [&](const char* look) { return name.find(look) != std::string::npos; });
+           });
+}
+
+Onlooker::View Onlooker::chestAndArms(const View& pieces) {
+    View found;
+    for (const auto& [object, seen] : pieces) {
+        if (object->name() == "body" || object->name() == "arm" || object->name() == "far-arm") found[object] = seen;
+    }
+    return found;
+}
+
+bool Onlooker::standStill(const View& from, const View& to, double lean) {
+    return std::ranges::all_of(from, [&](const auto& before) {
+        const auto after = to.find(before.first);
+        if (after == to.end() || after->second.look != before.second.look) return false;
+        const Rect& was = before.second.bounds;
+        const Rect& is = after->second.bounds;
+        // A tail that swishes behind is no chest that turns: the body's edge at its back does not count.
+        const bool facesLeft = before.second.mirrored;
+        const double front = facesLeft ? std::abs(is.left - was.left) : std::abs(is.right() - was.right());
+        const double back = facesLeft ? std::abs(is.right() - was.right()) : std::abs(is.left - was.left);
+        const double moved = std::max({std::abs(is.top - was.top), std::abs(is.bottom() - was.bottom()), front,
+                                       before.first->name() == "body" ? 0.0 : back});
+        return moved < lean;
+    });
+}
+
 void Onlooker::note(const std::string& fault, int frame) {
     faults_.insert(character_.name() + " on frame " + std::to_string(frame) + ": " + fault);
 }
@@ -228,6 +273,23 @@ void Onlooker::watchShapes(bool cut) {
                 note(shape.name + " turns its head round on a body that faces the other way, for more than " +
                          std::to_string(kLongestGlanceBack) + " frames",
                      shape.frame - kLongestGlanceBack);
+            }
+        }
+        if (turnsItsHeadAlone(shape.pieces)) {
+            const View chest = chestAndArms(shape.pieces);
+            const Shape* before = past.empty() ? nullptr : &past.back();
+            const double lean = kLeastLean * body(shape.pieces).height;
+            if (before != nullptr && before->stillUnderTurnedHead > 0 && standStill(before->stillFrom, chest, lean)) {
+                shape.stillUnderTurnedHead = before->stillUnderTurnedHead + 1;
+                shape.stillFrom = before->stillFrom;
+            } else {
+                shape.stillUnderTurnedHead = 1;
+                shape.stillFrom = chest;
+            }
+            if (shape.stillUnderTurnedHead == kLongestStillUnderTurnedHead + 1) {
+                note(shape.name + " turns its head towards us on a chest and arms that stand still, for more than " +
+                         std::to_string(kLongestStillUnderTurnedHead) + " frames",
+                     shape.frame - kLongestStillUnderTurnedHead);
             }
         }
         const auto covers = [&](const Rect& puff) {

@@ -59,6 +59,10 @@ private:
         bool turned = false;
         /// For how many frames, up to this one, its head has faced against its body drawn from the side.
         int againstItsBody = 0;
+        /// For how many frames, up to this one, its head has been drawn turned towards us while its chest and arms
+        /// stood still, and where they stood on the first of them.
+        int stillUnderTurnedHead = 0;
+        View stillFrom{};
     };
 
     static void gather(const timeline::DisplayObject& object, float alpha, View& view);
@@ -68,6 +72,12 @@ private:
     /// Whether a figure's head faces the other way from its body while the body is drawn from the side: a head turned
     /// round on a neck and chest that have not turned with it.
     static bool facesAgainstItsBody(const View& pieces);
+    /// Whether a figure shows its head turned towards us, in a view of its own, while its body is drawn as it is.
+    static bool turnsItsHeadAlone(const View& pieces);
+    /// The pieces that a look round turns with the head: the chest and the arms.
+    static View chestAndArms(const View& pieces);
+    /// Whether the chest and arms have stood as they were: in the same looks, and none moved more than a lean.
+    static bool standStill(const View& from, const View& to, double lean);
     /// How much a shape has changed: the piece that has moved most, and the outline of those that were there both
     /// times, which is all that shows of a piece turned over.
     static double change(const View& from, const View& to);

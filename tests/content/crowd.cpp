@@ -251,6 +251,18 @@ std::vector<std::uint32_t> inkedCells(const std::vector<std::size_t>& draws, con
     return cells;
 }
 
+/// How much of a body's drawn shape lies inside a button's hit shapes, where a tap on it would reach the button.
+double shareUnder(const std::vector<std::uint32_t>& inked, const timeline::DisplayObject& button) {
+    if (inked.empty()) return 0;
+    const Matrix back = button.stageMatrix().inverse();
+    const auto inside = [&](std::uint32_t cell) {
+        const Point p = back.apply(middleOf(static_cast<int>(cell % kColumns), static_cast<int>(cell / kColumns)));
+        return std::ranges::any_of(button.hitShapes(),
+                                   [&](const timeline::HitShape& shape) { return timeline::covers(shape, p); });
+    };
+    return static_cast<double>(std::ranges::count_if(inked, inside)) / static_cast<double>(inked.size());
+}
+
 }  // namespace
 
 void Crowd::tell(const std::string& fault) {
@@ -460,15 +472,7 @@ double Crowd::underButton(const timeline::Stage& stage, const timeline::Figure& 
     stage.draw(list);
     assignDraws(bodies, list);
     ink(bodies[0], list);
-    if (bodies[0].inked.empty()) return 0;
-    const Matrix back = button.stageMatrix().inverse();
-    const auto inside = [&](std::uint32_t cell) {
-        const Point p = back.apply(middleOf(static_cast<int>(cell % kColumns), static_cast<int>(cell / kColumns)));
-        return std::ranges::any_of(button.hitShapes(),
-                                   [&](const timeline::HitShape& shape) { return timeline::covers(shape, p); });
-    };
-    return static_cast<double>(std::ranges::count_if(bodies[0].inked, inside)) /
-           static_cast<double>(bodies[0].inked.size());
+    return shareUnder(bodies[0].inked, button);
 }
 
 void Crowd::judgeOverlaps(const timeline::DrawList& list) {
@@ -713,23 +717,11 @@ void Crowd::judgeControls(const timeline::DrawList& list) {
             behind = before->second;
         double share = 0;
         std::string behindWhat;
-        for (const auto& entry : buttons) {
-            // Named, not bound, so that the look below may take it in.
-            const auto& button = entry.first;
-            const auto& control = entry.second;
+        for (const auto& [button, control] : buttons) {
             const auto box = button->hitBounds();
             if (!box || !box->overlaps(body.box)) continue;
             ink(body, list);
-            if (body.inked.empty()) continue;
-            const Matrix back = button->stageMatrix().inverse();
-            const auto inside = [&](std::uint32_t cell) {
-                const Point p =
-                    back.apply(middleOf(static_cast<int>(cell % kColumns), static_cast<int>(cell / kColumns)));
-                return std::ranges::any_of(button->hitShapes(),
-                                           [&](const timeline::HitShape& shape) { return timeline::covers(shape, p); });
-            };
-            const double under =
-                static_cast<double>(std::ranges::count_if(body.inked, inside)) / static_cast<double>(body.inked.size());
+            const double under = shareUnder(body.inked, *button);
             if (under > share) {
                 share = under;
                 behindWhat = control->name().empty() ? control->symbolName() : control->name();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string_view>
 
 #include "timeline/figure.h"
 #include "timeline/picture_object.h"
@@ -14,6 +15,12 @@ using timeline::DisplayObject;
 using timeline::Rect;
 
 constexpr Rect kStage{0, 0, timeline::kStageWidth, timeline::kStageHeight};
+
+/// The name of the drawing that a piece shows, with its look after "--"; empty for a piece that shows none.
+std::string_view drawingOf(const DisplayObject& piece) {
+    const auto* picture = dynamic_cast<const timeline::PictureObject*>(&piece);
+    return picture == nullptr || picture->picture() == nullptr ? std::string_view{} : picture->picture()->name;
+}
 
 /// The most that a piece may move in one frame: within a segment, and where one segment gives way to another.
 constexpr double kFastest = 170;
@@ -171,9 +178,8 @@ bool Onlooker::facesAgainstItsBody(const View& pieces) {
     const auto body = std::ranges::find_if(pieces, [](const auto& piece) { return piece.first->name() == "body"; });
     if (body == pieces.end()) return false;
     // A look of the body, such as a twist, has turned with the head.
-    const auto* picture = dynamic_cast<const timeline::PictureObject*>(body->first);
-    if (picture == nullptr || picture->picture() == nullptr || picture->picture()->name.find("--") != std::string::npos)
-        return false;
+    const std::string_view drawing = drawingOf(*body->first);
+    if (drawing.empty() || drawing.find("--") != std::string_view::npos) return false;
     return std::ranges::any_of(pieces, [&](const auto& piece) {
         return piece.first->name().starts_with("head") && piece.second.mirrored != body->second.mirrored;
     });
@@ -184,13 +190,10 @@ bool Onlooker::turnsItsHeadAlone(const View& pieces) {
     static constexpr std::array kTurnedLooks{"--front", "--three-quarter", "--quarter", "--almost-front", "--back"};
     const bool hasBody = std::ranges::any_of(pieces, [](const auto& piece) { return piece.first->name() == "body"; });
     return hasBody && std::ranges::any_of(pieces, [](const auto& piece) {
-               const auto* picture = dynamic_cast<const timeline::PictureObject*>(piece.first);
-               if (!piece.first->name().starts_with("head") || picture == nullptr || picture->picture() == nullptr) {
-                   return false;
-               }
-               const std::string& name = picture->picture()->name;
-               return std::ranges::any_of(kTurnedLooks,
-                                          [&](const char* look) { return name.find(look) != std::string::npos; });
+               if (!piece.first->name().starts_with("head")) return false;
+               const std::string_view drawing = drawingOf(*piece.first);
+               return std::ranges::any_of(
+                   kTurnedLooks, [&](const char* look) { return drawing.find(look) != std::string_view::npos; });
            });
 }
 

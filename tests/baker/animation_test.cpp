@@ -23,6 +23,11 @@ protected:
         return Matrix::placing({at(Place::X), at(Place::Y)}, at(Place::Turn), {at(Place::ScaleX), at(Place::ScaleY)});
     }
 
+    int boneOf(const Layer& layer, const std::string& name) const {
+        const auto& bones = library_.rigs[layer.source].bones;
+        return static_cast<int>(std::ranges::find(bones, name, &timeline::Rig::Bone::name) - bones.begin());
+    }
+
     /// Where a point of the stork's drawing is seen, if it hangs on that bone.
     Point seen(const Layer& layer, const std::string& bone, Point point, int frame) const {
         const timeline::Rig& rig = library_.rigs[layer.source];
@@ -30,8 +35,7 @@ protected:
         for (const auto& [channel, curve] : layer.pose) pose[channel] = curve.at(frame);
         std::vector<Matrix> bones(rig.bones.size());
         rig.solve(pose, bones);
-        const auto index = std::ranges::find(rig.bones, bone, &timeline::Rig::Bone::name) - rig.bones.begin();
-        return placement(layer, frame).apply(bones[index].apply(point));
+        return placement(layer, frame).apply(bones[boneOf(layer, bone)].apply(point));
     }
 
 private:
@@ -95,6 +99,74 @@ TEST_F(Animation, AHopLandsInAHeldSquashAndATurnIsNeverSeenEdgeOn) {
     }
     EXPECT_EQ(flips, 1);
     EXPECT_LT(placement(stork, 32).a, 0);
+}
+
+TEST_F(Animation, AShadowFlattensAndPalesWithTheFigureOffTheGroundAndIsWholeAgainOnceItLands) {
+    write("wren.svg", R"(<svg xmlns="http://www.w3.org/2000/svg"><g id="shadow"><ellipse rx="70" ry="12"/></g>
+                         <g id="leg"><path d="M-9-100H9V0H-9Z"/></g><g id="body"><ellipse cy="-120" rx="90" ry="30"/></g></svg>)");
+    write("wren.yaml", R"(
+rigs:
+  wren:
+    drawing: wren
+    height: 200
+    parts:
+      - {name: shadow, on: ground}
+      - {name: body, pivot: [0, -120]}
+      - {name: leg, on: body, pivot: [0, -100], knee: [9, -60], ankle: [0, -20]}
+)");
+    struct Case {
+        std::string script;
+        /// The shadow's width, height and strength at rest, as its lines leave it.
+        double wide = 1;
+        double tall = 1;
+        double alpha = 1;
+    };
+    const std::vector<Case> cases{
+        {"1-20 s hop height=60"},
+        {"1-20 s hop 1300 900 height=60"},
+        {"1-10 s whole.y=-60 ease=out, 11-20 s whole.y=0 ease=in"},
+        // Set by hand, the shadow keeps what its lines make of it, and the height takes its share of that.
+        {"1 s shadow.wide=.8 shadow.alpha=.5, 1-20 s hop height=60", .8, 1, .5},
+        {"1-20 s hop height=60, 5-8 s shadow.size=.3", .3, .3},
+        {"1-20 s hop height=60, 6 s shadow.alpha=0", 1, 1, 0},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.script);
+        const Layer& wren = clip(
+                                "    frames: 30\n    layers: [{figure: wren, name: s, at: [900, 1000]}]\n"
+                                "    script: [" +
+                                each.script + "]\n")
+                                .layers[0];
+        const auto shadow = [&](timeline::BoneChannel which, int frame) {
+            const int number = timeline::channelOf(boneOf(wren, "shadow"), which);
+            const auto found = std::ranges::find(wren.pose, number, &timeline::ChannelCurve::channel);
+            return 1 + (found == wren.pose.end() ? 0.0 : found->curve.at(frame));
+        };
+        const auto wide = [&](int frame) { return shadow(timeline::BoneChannel::ScaleX, frame); };
+        const auto tall = [&](int frame) { return shadow(timeline::BoneChannel::ScaleY, frame); };
+        const auto alpha = [&](int frame) { return shadow(timeline::BoneChannel::Alpha, frame); };
+        const auto lift = [&](int frame) {
+            return seen(wren, "ground", {}, frame).y - seen(wren, "body", {0, -120}, frame).y - 120;
+        };
+        int top = 1;
+        for (int frame = 1; frame <= 20; ++frame) top = lift(frame) > lift(top) ? frame : top;
+        int halfway = 1;
+        while (lift(halfway) < 0.5 * lift(top)) ++halfway;
+        ASSERT_GT(lift(top), 50);
+
+        EXPECT_NEAR(wide(top), each.wide, 0.005) << "as wide as the figure stands";
+        EXPECT_LT(tall(top), 0.75 * each.tall);
+        EXPECT_LT(tall(top), tall(halfway));
+        EXPECT_GT(tall(top), 0.2 * each.tall) << "flattened, but never gone nor turned inside out";
+        EXPECT_LE(alpha(top), 0.8 * each.alpha);
+        EXPECT_LE(alpha(top), alpha(halfway));
+        EXPECT_GE(alpha(top), 0);
+        for (const int landed : {22, 30}) {
+            EXPECT_NEAR(wide(landed), each.wide, 0.005) << landed;
+            EXPECT_NEAR(tall(landed), each.tall, 0.005) << landed;
+            EXPECT_NEAR(alpha(landed), each.alpha, 0.005) << landed;
+        }
+    }
 }
 
 TEST_F(Animation, SegmentsBeginAndEndAsTheirRestStands) {

@@ -114,6 +114,8 @@ private:
     void face(Direction& direction);
     void ride(Direction& direction);
     void plantFeet(const Walk& walk);
+    /// The shadows of a figure off the ground, once all that lifts it is known.
+    void shadeTheGround();
 
     // performer_finish.cpp
     std::vector<timeline::Matrix> bones(int frame) const;

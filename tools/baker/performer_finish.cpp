@@ -156,6 +156,7 @@ void Performer::finish(const std::string& name) {
     for (const Segment& segment : surroundings_.segments) {
         if (segment.to != 0) settle(segment, name);
     }
+    if (puppet_ != nullptr) shadeTheGround();
 }
 
 }  // namespace fern::baker

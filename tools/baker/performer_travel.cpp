@@ -186,7 +186,7 @@ void Performer::hop(Direction& direction) {
     for (int frame = span.first; frame <= span.last; ++frame) {
         const Hop now = hopOn(frame);
         if (puppet_ != nullptr) {
-            // A figure leaves its shadow on the ground.
+            // A figure leaves its shadow on the ground, where it shrinks under it (`shadeTheGround`).
             tracks_.add(kLift, frame, -height * bow(now.flown) / std::max(1 + tracks_.held(channel::Size, frame), 0.1));
             tracks_.add(kSquashed, frame, now.stretch);
             tracks_.add(kWidened, frame, -0.7 * now.stretch);
@@ -194,6 +194,32 @@ void Performer::hop(Direction& direction) {
             tracks_.add(channel::Y, frame, -height * bow(now.flown));
             tracks_.add(channel::Tall, frame, now.stretch);
             tracks_.add(channel::Wide, frame, -0.7 * now.stretch);
+        }
+    }
+}
+
+void Performer::shadeTheGround() {
+    // Off the ground, whatever lifts it (a hop, a jump written out, an action), a figure leaves a flatter and fainter
+    // shadow the higher it is, and a whole one once it is down. The shadow keeps its width, so that while the figure
+    // turns in the air it still shows how wide it stands. The height takes its share of whatever the lines make of
+    // the shadow: one drawn narrower for a turned view stays narrower, and one put out stays out.
+    constexpr double kFlattening = 3;
+    constexpr double kPaling = 4;
+    const timeline::Rig& rig = puppet_->skeleton().rig();
+    std::vector<int> shadows;
+    for (int bone = Skeleton::kWhole + 1; bone < std::ssize(rig.bones); ++bone) {
+        if (rig.bones[bone].parent == 0) shadows.push_back(bone);
+    }
+    for (int frame = 1; frame <= tracks_.frames() && !shadows.empty(); ++frame) {
+        // In heights of the figure, so that a hop that is a little one for the big one is one for a baby too.
+        const double aloft = std::max(0.0, -tracks_.at(kLift, frame)) / puppet_->height();
+        if (aloft == 0) continue;
+        for (const int shadow : shadows) {
+            for (const auto& [part, rate] :
+                 {std::pair{BoneChannel::ScaleY, kFlattening}, std::pair{BoneChannel::Alpha, kPaling}}) {
+                const int number = channelOf(shadow, part);
+                tracks_.add(number, frame, (1 + tracks_.at(number, frame)) * (1 / (1 + rate * aloft) - 1));
+            }
         }
     }
 }

@@ -203,8 +203,8 @@ void Performer::shadeTheGround() {
     // shadow the higher it is, and a whole one once it is down. The shadow keeps its width, so that while the figure
     // turns in the air it still shows how wide it stands. The height takes its share of whatever the lines make of
     // the shadow: one drawn narrower for a turned view stays narrower, and one put out stays out.
-    constexpr double kFlattening = 3;
-    constexpr double kPaling = 4;
+    constexpr double kFlattening = 5;
+    constexpr double kPaling = 6;
     const timeline::Rig& rig = puppet_->skeleton().rig();
     std::vector<int> shadows;
     for (int bone = Skeleton::kWhole + 1; bone < std::ssize(rig.bones); ++bone) {

@@ -186,7 +186,7 @@ void Performer::hop(Direction& direction) {
     for (int frame = span.first; frame <= span.last; ++frame) {
         const Hop now = hopOn(frame);
         if (puppet_ != nullptr) {
-            // A figure leaves its shadow on the ground, where it shrinks under it (`shadeTheGround`).
+            // A figure leaves its shadow on the ground, where it flattens and pales under it (`shadeTheGround`).
             tracks_.add(kLift, frame, -height * bow(now.flown) / std::max(1 + tracks_.held(channel::Size, frame), 0.1));
             tracks_.add(kSquashed, frame, now.stretch);
             tracks_.add(kWidened, frame, -0.7 * now.stretch);

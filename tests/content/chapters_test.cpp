@@ -4,9 +4,11 @@
 #include <array>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "chapters/cast.h"
 #include "crowd.h"
@@ -303,6 +305,42 @@ TEST(Chapter3, CapHopsRoundWithoutAPopAtAnyMomentOfHisRest) {
         tapWatched(book, cap, "tvcapbt1/tvcap1btn", faults);
     }
     EXPECT_TRUE(faults.empty()) << *faults.begin();
+}
+
+TEST(Chapter3, CapsTailSwingsRoundBehindHimAsHeHopsRound) {
+    // Turned towards us in the air, he is drawn in views with a tail of their own behind him. Where it stuck out on
+    // one side of him in one frame and on his other side in the next, a child saw it swap sides; it must pass behind
+    // him instead, hidden for a frame or more at the front.
+    constexpr double kShowsPastHim = 0.02;
+    tests::Reader book(tests::Page::Chapter3);
+    const Clip& cap = book.clip("tvcapbt1");
+    while (cap.playing() || book.clip("vupibt1").playing() || book.clip("tvmombt2").playing()) book.wait(1);
+    book.tap("tvcapbt1/tvcap1btn");
+    const auto& figure = dynamic_cast<const timeline::Figure&>(book.object("tvcapbt1/cap"));
+    const double height = figure.stageBounds().value_or(Rect{}).height;
+    ASSERT_GT(height, 300);
+    // Which side of him the tail shows on: -1 left, 1 right, 0 neither (hidden behind him, or not in a view).
+    int was = 0;
+    int views = 0;
+    std::vector<int> swaps;
+    for (int frame = 0; frame < 400 && book.frame("tvcapbt1") < 236; ++frame, book.wait(1)) {
+        std::optional<Rect> tail;
+        std::optional<Rect> him;
+        forEachPieceInSight(figure, 1, [&](const DisplayObject& piece, const Rect& box) {
+            if (piece.name() == "view-tail") tail = box;
+            if (piece.name() == "view") him = box;
+        });
+        int side = 0;
+        if (tail && him) {
+            ++views;
+            if (him->left - tail->left > kShowsPastHim * height) side = -1;
+            if (tail->right() - him->right() > kShowsPastHim * height) side = side == 0 ? 1 : 0;
+        }
+        if (side != 0 && was == -side) swaps.push_back(book.frame("tvcapbt1"));
+        was = side;
+    }
+    EXPECT_GE(views, 10);
+    EXPECT_TRUE(swaps.empty()) << "his tail swaps sides in a frame at " << testing::PrintToString(swaps);
 }
 
 TEST(Chapter5, MotherThrowsUpHerArmsInAnEvenSwing) {

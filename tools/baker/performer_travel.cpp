@@ -208,7 +208,7 @@ void Performer::shadeTheGround() {
     const timeline::Rig& rig = puppet_->skeleton().rig();
     std::vector<int> shadows;
     for (int bone = Skeleton::kWhole + 1; bone < std::ssize(rig.bones); ++bone) {
-        if (rig.bones[bone].parent == 0) shadows.push_back(bone);
+        if (rig.bones[bone].parent == Skeleton::kGround) shadows.push_back(bone);
     }
     for (int frame = 1; frame <= tracks_.frames() && !shadows.empty(); ++frame) {
         // In heights of the figure, so that a hop that is a little one for the big one is one for a baby too.

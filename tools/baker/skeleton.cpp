@@ -23,7 +23,7 @@ Skeleton::Skeleton(const std::vector<Node>& lineage, PictureOrders& pictures) {
     const Node* centre = inherited(lineage, "centre");
     rig_.name = own.key();
     addBone("ground", -1, {}, own);
-    addBone("whole", 0, {}, own);
+    addBone("whole", kGround, {}, own);
     addBone("spin", kWhole, centre != nullptr ? centre->point() : Point{}, own);
 
     // Parts are listed back to front, so one may hang on a later one.

@@ -13,6 +13,8 @@ namespace fern::baker {
 /// A rig's `parts` and `marks`: its bones and pieces, and the names by which scripts know them.
 class Skeleton {
 public:
+    /// The bone that stays on the ground when `whole` leaves it; the parts on it are the figure's shadow.
+    static constexpr int kGround = 0;
     static constexpr int kWhole = 1;
     static constexpr int kSpin = 2;
 

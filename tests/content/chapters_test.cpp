@@ -290,6 +290,13 @@ TEST(Chapter1, OviTakesTheEggsWithoutAPopAtAnyMomentOfHerRest) {
     EXPECT_TRUE(faults.empty()) << *faults.begin();
 }
 
+/// Waits until Cap, Pip and Mother, who start on chapter 3's page together, all stand at rest, so that Cap takes a tap.
+void waitTillChapter3Rests(tests::Reader& book) {
+    while (book.clip("tvcapbt1").playing() || book.clip("vupibt1").playing() || book.clip("tvmombt2").playing()) {
+        book.wait(1);
+    }
+}
+
 TEST(Chapter3, CapHopsRoundWithoutAPopAtAnyMomentOfHisRest) {
     // He breathes, blinks, glances and swishes his tail on clocks of their own while he rests, so a tap finds him at
     // any moment of each. The tap's own frame passes before it is drawn, so the first step that shows holds two frames
@@ -297,10 +304,8 @@ TEST(Chapter3, CapHopsRoundWithoutAPopAtAnyMomentOfHisRest) {
     std::set<std::string> faults;
     tests::Reader book(tests::Page::Chapter3);
     const Clip& cap = book.clip("tvcapbt1");
-    const Clip& pip = book.clip("vupibt1");
-    const Clip& mother = book.clip("tvmombt2");
     for (int round = 0; round < 60; ++round) {
-        while (cap.playing() || pip.playing() || mother.playing()) book.wait(1);
+        waitTillChapter3Rests(book);
         book.wait(round * 7 % 113);
         tapWatched(book, cap, "tvcapbt1/tvcap1btn", faults);
     }
@@ -313,8 +318,7 @@ TEST(Chapter3, CapsTailSwingsRoundBehindHimAsHeHopsRound) {
     // him instead, hidden for a frame or more at the front.
     constexpr double kShowsPastHim = 0.02;
     tests::Reader book(tests::Page::Chapter3);
-    const Clip& cap = book.clip("tvcapbt1");
-    while (cap.playing() || book.clip("vupibt1").playing() || book.clip("tvmombt2").playing()) book.wait(1);
+    waitTillChapter3Rests(book);
     book.tap("tvcapbt1/tvcap1btn");
     const auto& figure = dynamic_cast<const timeline::Figure&>(book.object("tvcapbt1/cap"));
     const double height = figure.stageBounds().value_or(Rect{}).height;
